@@ -1,0 +1,65 @@
+#pragma once
+
+#include "OneBased.h"
+
+#include <concepts>
+#include <cstdint>
+#include <utility>
+
+// Card values: 0 is an empty slot, 1 to 6 count their face value, 7 is the wild card.
+inline constexpr std::uint16_t EmptySlot = 0;
+inline constexpr std::uint16_t WildCard = 7;
+
+inline constexpr std::size_t DeckSize = 18;
+inline constexpr std::size_t PileCount = 6;
+inline constexpr std::size_t SlotsPerPile = 5;
+inline constexpr std::size_t DealtPerPile = 3;
+inline constexpr std::uint16_t SumLimit = 18;
+
+using Pile = OneBased<std::uint16_t, SlotsPerPile>;
+
+// The one table of the process. Every field is zero until the first draw.
+struct CardTable {
+    OneBased<std::uint16_t, DeckSize> Deck;
+    OneBased<Pile, PileCount> Piles; // Piles[p][s]: slots 1..3 dealt, 4..5 bonus cards
+    OneBased<std::uint16_t, PileCount> Sums;
+    std::uint16_t BonusLeft = 0; // value of the next bonus card to place; 0 = none
+};
+
+// The deck before every shuffle: one 1, one 2, three 3s, four each of 4, 5 and 6, one wild 7.
+inline constexpr OneBased<std::uint16_t, DeckSize> StartOrder{
+    {1, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, WildCard}};
+
+inline constexpr int ShufflePasses = 100;
+
+// A fair coin: each call yields 0 or 1.
+template <typename C>
+concept Coin = requires(C coin) {
+    { coin() } -> std::convertible_to<unsigned>;
+};
+
+// Restores the start order, then runs exactly 100 x 18 x 18 coin draws; a 0 swaps Deck[a]
+// and Deck[b]. The coin is drawn even when a = b, so every shuffle costs the same draws.
+template <Coin C>
+void ShuffleDeck(CardTable& table, C&& coin) {
+    table.Deck = StartOrder;
+    for (int pass = 1; pass <= ShufflePasses; ++pass) {
+        for (std::size_t a = 1; a <= DeckSize; ++a) {
+            for (std::size_t b = 1; b <= DeckSize; ++b) {
+                if (coin() == 0) {
+                    std::swap(table.Deck[a], table.Deck[b]);
+                }
+            }
+        }
+    }
+}
+
+// Empties all slots and deals deck positions 1..18 into slots 1..3 of piles 1..6 in turn.
+void DealPiles(CardTable& table);
+
+// Totals every pile into Sums; the wild card counts as the highest other card of its pile.
+void ScorePiles(CardTable& table);
+
+// Places the pending bonus card on the pile, scores, and takes the card back if its pile now
+// totals more than 18. Returns the number of piles over the limit.
+unsigned AddBonusCard(CardTable& table, std::size_t pile);
