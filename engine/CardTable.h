@@ -4,7 +4,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <utility>
 
 // Card values: 0 is an empty slot, 1 to 6 count their face value, 7 is the wild card.
 inline constexpr std::uint16_t EmptySlot = 0;
@@ -38,18 +37,31 @@ concept Coin = requires(C coin) {
     { coin() } -> std::convertible_to<unsigned>;
 };
 
+// Swaps the two values when asked to, without a branch: the coin is random, so a branch on
+// it would be mispredicted half the time and cost more than the whole swap.
+constexpr void swapIf(bool swap, std::uint16_t& x, std::uint16_t& y) {
+    const auto mask = static_cast<std::uint16_t>(-static_cast<int>(swap));
+    const auto difference = static_cast<std::uint16_t>((x ^ y) & mask);
+    x ^= difference;
+    y ^= difference;
+}
+
 // Restores the start order, then runs exactly 100 x 18 x 18 coin draws; a 0 swaps Deck[a]
 // and Deck[b]. The coin is drawn even when a = b, so every shuffle costs the same draws.
-template <Coin C>
-void ShuffleDeck(CardTable& table, C&& coin) {
+template <Coin C> void ShuffleDeck(CardTable& table, C&& coin) {
     table.Deck = StartOrder;
     for (int pass = 1; pass <= ShufflePasses; ++pass) {
         for (std::size_t a = 1; a <= DeckSize; ++a) {
+            // Deck[a] takes part in every swap of this row; keeping it in a local lets the
+            // swaps run without waiting on memory. Swapping it with itself changes nothing.
+            std::uint16_t held = table.Deck[a];
             for (std::size_t b = 1; b <= DeckSize; ++b) {
-                if (coin() == 0) {
-                    std::swap(table.Deck[a], table.Deck[b]);
+                const bool swap = coin() == 0;
+                if (b != a) {
+                    swapIf(swap, held, table.Deck[b]);
                 }
             }
+            table.Deck[a] = held;
         }
     }
 }

@@ -7,11 +7,11 @@
 
 // A fixed array indexed 1..N, so that code over decks, piles and slots reads like the rules
 // it implements. Debug and sanitize builds stop at once on an index outside 1..N.
-template <typename T, std::size_t N>
-class OneBased {
+template <typename T, std::size_t N> class OneBased {
 public:
     constexpr OneBased() = default;
-    constexpr explicit OneBased(const std::array<T, N>& items) : items_(items) {}
+    constexpr explicit OneBased(const std::array<T, N>& items)
+        : items_(items) {}
 
     static constexpr std::size_t size() { return N; }
 

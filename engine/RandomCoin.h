@@ -7,7 +7,8 @@
 // so a shuffle of 32,400 coins costs 507 draws instead of 32,400.
 class RandomCoin {
 public:
-    explicit RandomCoin(std::uint64_t seed) : generator_(seed) {}
+    explicit RandomCoin(std::uint64_t seed)
+        : generator_(seed) {}
 
     unsigned operator()() {
         if (bitsLeft_ == 0) {
