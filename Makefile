@@ -3,12 +3,13 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
-.PHONY: run test setup build-release build-debug test-debug format format-check pictures
+.PHONY: run test setup build-release build-debug build-sanitize test-debug test-sanitize tidy \
+	format format-check pictures
 
 run: setup build-release pictures
 	cd $(PICTURES) && exec ../release/window/quendelhof
 
-test: setup format-check test-debug
+test: setup format-check test-debug test-sanitize tidy
 
 setup:
 	@bash scripts/setup.sh
@@ -26,6 +27,18 @@ pictures: build-release
 
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS)
+
+build-sanitize:
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+
+# Unit and window tests again under AddressSanitizer, UndefinedBehaviorSanitizer and leak checks;
+# the end-to-end runs (label e2e) already ran against the debug build.
+test-sanitize: build-sanitize
+	ctest --preset sanitize -j $(JOBS) -LE e2e
+
+tidy: build-debug
+	bash scripts/tidy.sh build/debug
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
