@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# End-to-end run of the real program on a private X server, as a player uses it: start it in a
+# folder with the picture set, press "Karten ziehen", close the bonus notice with Return, place
+# the 2 and the 1 on two piles, check screenshots against the picture set, and copy the text
+# box's contents with the keyboard to read them back from the clipboard.
+#
+#   e2e.sh --program PATH --inspect PATH (--draw-pictures PATH | --workdir DIR)
+#          [--scale N] [--screenshot FILE] [--keep DIR]
+#
+# --draw-pictures draws a fresh picture set into a temporary folder and runs there; --workdir
+# runs in a folder that already holds one (an installed program). --screenshot saves the window
+# after the bonus cards are placed. --keep leaves the screenshots and logs in DIR.
+# Exits 77 when a tool it needs is missing, so ctest reports the test as skipped.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib/xsession.sh"
+
+program= inspect= draw= workdir= scale=1 screenshot= keep=
+while (($#)); do
+    case $1 in
+    --program) program=$2 ;;
+    --inspect) inspect=$2 ;;
+    --draw-pictures) draw=$2 ;;
+    --workdir) workdir=$2 ;;
+    --scale) scale=$2 ;;
+    --screenshot) screenshot=$2 ;;
+    --keep) keep=$2 ;;
+    *) xs_fail "unknown argument $1" ;;
+    esac
+    shift 2
+done
+[ -x "$program" ] || xs_fail "no program at '$program'"
+[ -x "$inspect" ] || xs_fail "no window-inspect at '$inspect'"
+[ -n "$draw$workdir" ] || xs_fail "give --draw-pictures or --workdir"
+
+missing=()
+for tool in Xvfb xdotool xclip xwininfo import; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if ((${#missing[@]})); then
+    echo "SKIP: missing ${missing[*]} (scripts/setup.sh installs them)"
+    exit 77
+fi
+
+tmp=$(mktemp -d)
+finish() {
+    local status=$?
+    xs_stop_all
+    if [ -n "$keep" ]; then
+        mkdir -p "$keep" && cp -r "$tmp"/. "$keep"/
+    fi
+    if ((status != 0)) && [ -s "$tmp/program.log" ]; then
+        xs_log "--- program output:"
+        cat "$tmp/program.log" >&2
+    fi
+    rm -rf "$tmp"
+}
+trap finish EXIT
+
+if [ -n "$draw" ]; then
+    workdir=$tmp/pictures
+    "$draw" "$workdir" 2>"$tmp/draw.log" || {
+        cat "$tmp/draw.log" >&2
+        xs_fail "draw-pictures failed"
+    }
+fi
+[ -f "$workdir/blank2.bmp" ] || xs_fail "no picture set in $workdir"
+
+# Room for the window at its start position, scaled.
+xs_start_xvfb "$((1024 * scale))x$((768 * scale))" "$tmp"
+mkdir -m 700 "$tmp/runtime"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+xs_start_program "$workdir" "$tmp/program.log" \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program"
+
+xs_find_main Quendelhof
+read -r wx wy ww wh <<<"$(xs_geometry "$XS_MAIN")"
+window="$wx,$wy,$ww,$wh"
+xs_log "window $XS_MAIN at $window"
+if xs_notice_once; then
+    xs_screenshot "$tmp/error.png"
+    xs_fail "a message box is open at start (see error.png with --keep)"
+fi
+
+# A point of the window, in its own unscaled pixels.
+at() { echo "$((wx + $1 * scale)) $((wy + $2 * scale))"; }
+inspect() { "$inspect" --pictures "$workdir" --window "$window" --scale "$scale" "$@"; }
+
+# No window manager: give the window the keyboard focus, and click on the bare table.
+xs_focus "$XS_MAIN"
+xs_click $(at 500 225)
+
+xs_screenshot "$tmp/start.png"
+inspect start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
+
+xs_click $(at 264 16)
+xs_wait_notice 10
+xs_screenshot "$tmp/notice.png"
+if command -v tesseract >/dev/null && tesseract --list-langs 2>/dev/null | grep -qx deu; then
+    read -r nx ny nw nh <<<"$(xs_geometry "$XS_NOTICE")"
+    convert "$tmp/notice.png" -crop "${nw}x${nh}+${nx}+${ny}" +repage -resize 300% "$tmp/notice-3x.png"
+    text=$(tesseract "$tmp/notice-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' ')
+    xs_log "notice reads: $text"
+    [[ $text == *"Es ist noch eine 2 hinzuzuf"* ]] || xs_fail "the first notice does not name the 2"
+fi
+xs_close_notice "$XS_NOTICE"
+
+xs_screenshot "$tmp/drawn.png"
+inspect table "$tmp/drawn.png" "$tmp/start.png" >"$tmp/drawn.piles" ||
+    xs_fail "the table after the draw does not show the dealt cards"
+xs_log "dealt (pile, slots 1-5, total):"
+cat "$tmp/drawn.piles" >&2
+
+# Place the 2 on the first pile that can take it, then the 1 on another pile that can.
+declare -A total
+while read -r p _ _ _ _ _ sum; do total[$p]=$sum; done <"$tmp/drawn.piles"
+two= one=
+for p in 1 2 3 4 5 6; do
+    if [ -z "$two" ] && ((total[$p] <= 16)); then
+        two=$p
+    elif [ -z "$one" ] && ((total[$p] <= 17)); then
+        one=$p
+    fi
+done
+[ -n "$one" ] || one=$two
+[ -n "$two" ] || xs_fail "no pile can take the 2"
+xs_log "placing the 2 on pile $two and the 1 on pile $one"
+pile_middle() { at $((80 * ($1 - 1) + 35)) 150; }
+
+xs_click $(pile_middle "$two")
+xs_wait_notice 10
+xs_close_notice "$XS_NOTICE"
+xs_click $(pile_middle "$one")
+
+# Each pile as dealt, with the bonus cards where they were placed.
+expected=$(awk -v two="$two" -v one="$one" '
+    { n = 5; if ($1 == two) $(n++) = 2; if ($1 == one) $(n) = 1
+      best = 0; sum = 0; wild = 0
+      for (i = 2; i <= 6; i++) { if ($i == 7) wild = 1; else { sum += $i; if ($i > best) best = $i } }
+      $7 = sum + (wild ? best : 0); print }' "$tmp/drawn.piles")
+placed() {
+    xs_screenshot "$tmp/placed.png"
+    inspect table "$tmp/placed.png" "$tmp/start.png" >"$tmp/placed.piles" 2>"$tmp/placed.log" &&
+        [ "$expected" = "$(cat "$tmp/placed.piles")" ]
+}
+if ! xs_poll 10 placed; then
+    cat "$tmp/placed.log" >&2
+    xs_log "expected:"$'\n'"$expected"$'\n'"shown:"$'\n'"$(cat "$tmp/placed.piles")"
+    xs_notice_once && xs_fail "a message box is open after the 1 was placed"
+    xs_fail "the bonus cards are not shown where they were placed"
+fi
+
+# Copy the text box's contents with the keyboard.
+xs_focus "$XS_MAIN"
+xs_click $(at 504 120)
+xdotool key ctrl+a ctrl+c
+clip() { xclip -o -selection clipboard 2>/dev/null; }
+copied() { [ "$(clip | grep -c .)" -ge 6 ]; }
+xs_poll 10 copied || xs_fail "nothing was copied from the text box"
+values=$(clip | tr -d '\r')
+xs_log "copied: $(echo $values)"
+
+# The text box: the six totals, ascending, each at most 18, each on its own line.
+sorted=$(awk '{ print $7 }' "$tmp/placed.piles" | sort -n)
+[ "$values" = "$sorted" ] || xs_fail "the text box holds '$(echo $values)', the piles total '$(echo $sorted)'"
+prev=0
+for v in $values; do
+    [[ $v =~ ^[0-9]+$ ]] && ((v >= prev && v <= 18)) || xs_fail "'$(echo $values)' is not six ascending totals up to 18"
+    prev=$v
+done
+[ "$(echo "$values" | wc -l)" -eq 6 ] || xs_fail "the text box holds $(echo "$values" | wc -l) lines, not 6"
+xs_program_alive || xs_fail "the program ended"
+
+if [ -n "$screenshot" ]; then
+    convert "$tmp/placed.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$screenshot"
+fi
+echo "e2e passed (scale $scale): totals $(echo $values)"

@@ -1,0 +1,139 @@
+# Helpers for driving the program on a private X server (Xvfb): start the server, find the
+# program's windows, click, type, take screenshots. Sourced by the end-to-end and screenshot
+# scripts. Xvfb has no window manager, so nothing gives a window the focus by itself.
+#
+# Every wait polls with a deadline; nothing sleeps a fixed time.
+
+XS_POLL_INTERVAL=0.02
+
+xs_log() { printf '%s\n' "$*" >&2; }
+xs_fail() {
+    xs_log "FAIL: $*"
+    exit 1
+}
+
+# xs_poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+xs_poll() {
+    local limit=$1
+    shift
+    local deadline=$((${EPOCHREALTIME/./} + limit * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep "$XS_POLL_INTERVAL"
+    done
+}
+
+# xs_start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
+# Sets XS_XVFB_PID; xs_stop_all ends it.
+xs_start_xvfb() {
+    local screen=$1 dir=$2
+    local fdfile="$dir/xvfb.display"
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+        3>"$fdfile" >"$dir/xvfb.log" 2>&1 &
+    XS_XVFB_PID=$!
+    xs_poll 15 test -s "$fdfile" || {
+        cat "$dir/xvfb.log" >&2
+        xs_fail "Xvfb did not start"
+    }
+    export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+    xs_poll 10 xdpyinfo_ok || xs_fail "display $DISPLAY does not answer"
+}
+
+xdpyinfo_ok() { xdotool getmouselocation >/dev/null 2>&1; }
+
+# xs_start_program WORKDIR LOG PROGRAM [ARGS...]: starts the program in WORKDIR, sets XS_PID.
+xs_start_program() {
+    local workdir=$1 log=$2
+    shift 2
+    (cd "$workdir" && exec "$@") >"$log" 2>&1 &
+    XS_PID=$!
+}
+
+xs_program_alive() { kill -0 "$XS_PID" 2>/dev/null; }
+
+xs_stop_all() {
+    local pid
+    for pid in ${XS_PID:-} ${XS_XVFB_PID:-}; do
+        if kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    XS_PID= XS_XVFB_PID=
+}
+
+# xs_geometry WINDOW: prints "X Y WIDTH HEIGHT" of the window on the screen.
+xs_geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { if (w != "") print x, y, w, h; else exit 1 }'
+}
+
+# The program's visible windows that are more than Qt's 1 x 1 helpers, one id a line.
+xs_visible_windows() {
+    local id geometry
+    for id in $(xdotool search --onlyvisible --pid "$XS_PID" 2>/dev/null); do
+        geometry=$(xs_geometry "$id") || continue
+        set -- $geometry
+        (($3 > 1 && $4 > 1)) && echo "$id"
+    done
+    return 0
+}
+
+# Sets XS_MAIN to the main window, found by its caption.
+xs_find_main_once() {
+    local id geometry
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        geometry=$(xs_geometry "$id") || continue
+        set -- $geometry
+        if (($3 > 1 && $4 > 1)); then
+            XS_MAIN=$id
+            return 0
+        fi
+    done
+    xs_program_alive || xs_fail "the program ended before its window appeared"
+    return 1
+}
+
+xs_find_main() {
+    xs_poll "${2:-20}" xs_find_main_once "$1" || xs_fail "no visible window named '$1'"
+}
+
+# Prints the first visible window of the program other than the main window.
+xs_notice_once() {
+    local id
+    for id in $(xs_visible_windows); do
+        [ "$id" = "$XS_MAIN" ] && continue
+        XS_NOTICE=$id
+        return 0
+    done
+    return 1
+}
+
+# xs_wait_notice SECONDS: sets XS_NOTICE to the message box that comes up.
+xs_wait_notice() {
+    XS_NOTICE=
+    xs_poll "$1" xs_notice_once || xs_fail "no message box came up"
+}
+
+xs_window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+xs_focus() {
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1"
+}
+
+# xs_close_notice WINDOW: presses Return in the box and waits until it is gone.
+xs_close_notice() {
+    xs_focus "$1"
+    xdotool key Return
+    xs_poll 10 xs_window_gone "$1" || xs_fail "the message box did not close on Return"
+}
+
+# xs_click X Y: a left click at a point of the screen.
+xs_click() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# xs_screenshot FILE: the whole screen as PNG.
+xs_screenshot() { import -window root "$1"; }

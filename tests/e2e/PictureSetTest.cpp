@@ -1,0 +1,217 @@
+// The picture set as draw-pictures writes it: files, formats, and the properties the window
+// relies on when it draws cards with transparency onto the green table.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifdef HAVE_BMP_READER
+#include "BmpReader.h"
+#endif
+
+#include <memory>
+
+namespace {
+
+const QRgb TableGreen = qRgb(73, 153, 70);
+
+int runDrawPictures(const QStringList& args, QString* errors = nullptr) {
+    QProcess tool;
+    tool.start(DRAW_PICTURES, args);
+    if (!tool.waitForFinished(60000))
+        return -1;
+    if (errors)
+        *errors = QString::fromUtf8(tool.readAllStandardError());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+class PictureSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(folder_->isValid());
+        ASSERT_EQ(runDrawPictures({folder_->path()}), 0);
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static QString path(const QString& name) { return folder_->filePath(name); }
+    static QImage picture(const QString& name) {
+        return QImage(path(name)).convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage card(int value) { return picture(QString("%1.bmp").arg(value)); }
+    static QRgb seeThrough(const QImage& image) { return image.pixel(0, image.height() - 1); }
+
+private:
+    static std::unique_ptr<QTemporaryDir> folder_;
+};
+std::unique_ptr<QTemporaryDir> PictureSet::folder_;
+
+struct BitmapHeader {
+    QByteArray magic;
+    int width = 0, height = 0, bitsPerPixel = 0, compression = -1;
+};
+
+BitmapHeader readHeader(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray h = in.read(54);
+    if (h.size() < 54)
+        return {};
+    auto number = [&](int at, int bytes) {
+        qint64 v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v << 8 | quint8(h[at + i]);
+        return int(v);
+    };
+    return {h.left(2), number(18, 4), number(22, 4), number(28, 2), number(30, 4)};
+}
+
+TEST_F(PictureSet, EveryPictureIsAnUncompressed24BitBitmapOfItsSize) {
+    const struct {
+        const char* name;
+        int width, height;
+    } rows[] = {{"0.bmp", 71, 100},      {"1.bmp", 71, 100}, {"2.bmp", 71, 100},
+                {"3.bmp", 71, 100},      {"4.bmp", 71, 100}, {"5.bmp", 71, 100},
+                {"6.bmp", 71, 100},      {"7.bmp", 71, 100}, {"blank.bmp", 71, 172},
+                {"blank2.bmp", 529, 201}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const BitmapHeader header = readHeader(path(row.name));
+        EXPECT_EQ(header.magic, "BM");
+        EXPECT_EQ(header.width, row.width);
+        EXPECT_EQ(header.height, row.height); // positive: bottom row first, as usual
+        EXPECT_EQ(header.bitsPerPixel, 24);
+        EXPECT_EQ(header.compression, 0);
+    }
+}
+
+#ifdef HAVE_BMP_READER
+TEST_F(PictureSet, TheProgramsOwnReaderReadsEveryPictureAsQtDoes) {
+    for (const char* name : {"0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp", "7.bmp",
+                             "blank.bmp", "blank2.bmp"}) {
+        SCOPED_TRACE(name);
+        const bmp::Picture read = bmp::readBmpFile(path(name).toStdString());
+        const QImage expected = picture(name);
+        ASSERT_EQ(read.width, expected.width());
+        ASSERT_EQ(read.height, expected.height());
+        EXPECT_FALSE(read.monochrome);
+        int differing = 0;
+        for (int y = 0; y < read.height; ++y)
+            for (int x = 0; x < read.width; ++x)
+                differing += (read.pixels[y * read.width + x] & RGB_MASK) !=
+                             (expected.pixel(x, y) & RGB_MASK);
+        EXPECT_EQ(differing, 0);
+    }
+}
+#endif
+
+TEST_F(PictureSet, TheEmptySlotIsSeeThroughAllOver) {
+    const QImage empty = card(0);
+    int other = 0;
+    for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width(); ++x)
+            other += empty.pixel(x, y) != seeThrough(empty);
+    EXPECT_EQ(other, 0);
+}
+
+// The see-through colour lies only outside the rounded corners, so the table shows there and
+// nowhere inside a card; the outline runs all round.
+TEST_F(PictureSet, CardsAreSeeThroughOnlyOutsideTheirRoundedCorners) {
+    const int corner = 6;
+    for (int value = 1; value <= 7; ++value) {
+        SCOPED_TRACE(value);
+        const QImage c = card(value);
+        const QRgb key = seeThrough(c);
+        EXPECT_NE(key, TableGreen);
+        for (const QPoint p : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 99), QPoint(70, 99)})
+            EXPECT_EQ(c.pixel(p), key) << p.x() << "," << p.y();
+        int keyInside = 0, lightOutline = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const bool nearCorner =
+                    (x < corner || x >= 71 - corner) && (y < corner || y >= 100 - corner);
+                if (!nearCorner && c.pixel(x, y) == key)
+                    ++keyInside;
+                const bool onEdge = x == 0 || x == 70 || y == 0 || y == 99;
+                if (onEdge && !nearCorner && qGray(c.pixel(x, y)) > 120)
+                    ++lightOutline;
+            }
+        EXPECT_EQ(keyInside, 0);
+        EXPECT_EQ(lightOutline, 0);
+    }
+}
+
+// Cards fan 18 pixels apart: the top 18 rows are all that shows of a covered card.
+TEST_F(PictureSet, TheTopOfEveryCardTellsItsValue) {
+    for (int a = 1; a <= 7; ++a)
+        for (int b = a + 1; b <= 7; ++b) {
+            const QImage top = card(a).copy(0, 0, 71, 18), other = card(b).copy(0, 0, 71, 18);
+            int differing = 0;
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 71; ++x)
+                    differing += top.pixel(x, y) != other.pixel(x, y);
+            EXPECT_GT(differing, 60) << "cards " << a << " and " << b;
+        }
+}
+
+TEST_F(PictureSet, TheTableIsTableGreenWhereTheWindowWritesAndUnderTheTextBox) {
+    const QImage table = picture("blank2.bmp");
+    EXPECT_EQ(table.pixel(500, 100), TableGreen);
+    const QRect textBox(488, 40, 33, 97);
+    QList<QRect> plain{textBox};
+    for (int p = 1; p <= 6; ++p)
+        plain.append(QRect(79 * (p - 1) + 15, 180, 40, 14)); // the totals' cells
+    for (int p = 1; p <= 6; ++p)
+        plain.append(QRect(80 * (p - 1), 0, 71, 172)); // under the piles
+    for (const QRect& area : plain) {
+        int other = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                other += table.pixel(x, y) != TableGreen;
+        EXPECT_EQ(other, 0) << area.x() << "," << area.y() << " " << area.width() << "x"
+                            << area.height();
+    }
+}
+
+TEST_F(PictureSet, ThePileBackgroundLiesOnTheTableGreen) {
+    const QImage pile = picture("blank.bmp");
+    int green = 0;
+    for (int y = 0; y < pile.height(); ++y)
+        for (int x = 0; x < pile.width(); ++x)
+            green += pile.pixel(x, y) == TableGreen;
+    EXPECT_EQ(pile.pixel(0, 171), TableGreen);
+    EXPECT_GT(green, pile.width() * pile.height() / 2);
+}
+
+TEST_F(PictureSet, TheIconsAreSquareWithTransparentCorners) {
+    for (const int size : {64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon(path(QString("quendelhof-%1.png").arg(size)));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+TEST(DrawPictures, ReportsAFolderItCannotCreate) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString errors;
+    EXPECT_EQ(runDrawPictures({dir.filePath("file/pictures")}, &errors), 1);
+    EXPECT_TRUE(errors.contains("cannot create")) << errors.toStdString();
+}
+
+TEST(DrawPictures, ShowsItsUsageWithoutAFolder) {
+    QString errors;
+    EXPECT_EQ(runDrawPictures({}, &errors), 2);
+    EXPECT_TRUE(errors.contains("usage")) << errors.toStdString();
+}
+
+} // namespace
