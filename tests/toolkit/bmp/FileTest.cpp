@@ -1,0 +1,175 @@
+// Reading bitmap files by name, as the program does: relative to the current directory, and
+// never blocking on something that is not a regular file.
+#include "BmpBuilder.h"
+#include "BmpReader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using bmp::Failure;
+
+void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Each test runs in a fresh empty folder of its own, as the program's current directory.
+class InEmptyFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "bmp-file-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+private:
+    fs::path previous_;
+    fs::path folder_;
+};
+
+// What stands at the name, made in the test's folder.
+enum class Thing { Nothing, Directory, Fifo, DeviceLink, Unreadable };
+
+struct Unopenable {
+    const char* row;
+    std::string name;
+    Thing thing;
+};
+
+void PrintTo(const Unopenable& row, std::ostream* out) {
+    *out << row.row;
+}
+
+void make(Thing thing, const std::string& name) {
+    switch (thing) {
+    case Thing::Nothing:
+        break;
+    case Thing::Directory:
+        fs::create_directory(name);
+        break;
+    case Thing::Fifo:
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+        break;
+    case Thing::DeviceLink:
+        fs::create_symlink("/dev/null", name);
+        break;
+    case Thing::Unreadable:
+        writeFile(name, bmptest::buildBmp(bmptest::indexed8()));
+        fs::permissions(name, fs::perms::none);
+        break;
+    }
+}
+
+// Reads the name on this thread. Should the open block on a FIFO, a helper opens the FIFO's
+// other end after a while, so that the test fails instead of hanging.
+struct Outcome {
+    bool blocked = false;
+    bool failed = false;
+    Failure failure = Failure::Invalid;
+    std::string message;
+};
+
+Outcome readWithoutHanging(const std::string& name) {
+    Outcome outcome;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+            outcome.blocked = true;
+            ::close(::open(name.c_str(), O_RDWR | O_NONBLOCK));
+        }
+    });
+    try {
+        bmp::readBmpFile(name);
+    } catch (const bmp::ReadError& error) {
+        outcome.failed = true;
+        outcome.failure = error.failure();
+        outcome.message = error.what();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    return outcome;
+}
+
+class CannotOpen : public InEmptyFolder, public testing::WithParamInterface<Unopenable> {};
+
+TEST_P(CannotOpen, NamesTheFileAsPassed) {
+    const Unopenable& row = GetParam();
+    make(row.thing, row.name);
+    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running with the right to read any file";
+    const Outcome outcome = readWithoutHanging(row.name);
+    EXPECT_FALSE(outcome.blocked);
+    ASSERT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.failure, Failure::CannotOpen);
+    EXPECT_EQ(outcome.message, "Datei " + row.name + " kann nicht geöffnet werden");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBmpFile, CannotOpen,
+                         testing::Values(Unopenable{"Missing", "x.bmp", Thing::Nothing},
+                                         Unopenable{"MissingInFolder", "karten/3.bmp",
+                                                    Thing::Nothing},
+                                         Unopenable{"Directory", "x.bmp", Thing::Directory},
+                                         Unopenable{"Fifo", "x.bmp", Thing::Fifo},
+                                         Unopenable{"DeviceLink", "x.bmp", Thing::DeviceLink},
+                                         Unopenable{"Unreadable", "x.bmp", Thing::Unreadable}),
+                         [](const auto& info) { return std::string(info.param.row); });
+
+using ReadBmpFile = InEmptyFolder;
+
+TEST_F(ReadBmpFile, EmptyFileIsAnEmptyPicture) {
+    writeFile("0.bmp", {});
+    const bmp::Picture picture = bmp::readBmpFile("0.bmp");
+    EXPECT_EQ(picture.width, 0);
+    EXPECT_EQ(picture.height, 0);
+    EXPECT_TRUE(picture.pixels.empty());
+}
+
+TEST_F(ReadBmpFile, ReadsTheWholeFile) {
+    const auto bytes = bmptest::buildBmp(bmptest::rle8());
+    writeFile("blank.bmp", bytes);
+    const bmp::Picture picture = bmp::readBmpFile("blank.bmp");
+    EXPECT_EQ(picture.pixels, bmp::decodeBmp(bytes).pixels);
+    EXPECT_EQ(picture.width, 3);
+}
+
+TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {
+    auto bytes = bmptest::buildBmp(bmptest::indexed8());
+    bytes.pop_back();
+    writeFile("blank2.bmp", bytes);
+    try {
+        bmp::readBmpFile("blank2.bmp");
+        FAIL() << "read a truncated file";
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), Failure::Truncated);
+        EXPECT_STREQ(error.what(), "Stream-Lesefehler");
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace bmp::detail {
+
+// How the pixels are stored, one decoder each.
+enum class Encoding { Indexed, Rgb24, BitFields, Rle8, Rle4 };
+
+struct ColourMasks {
+    std::uint32_t red = 0;
+    std::uint32_t green = 0;
+    std::uint32_t blue = 0;
+    std::uint32_t alpha = 0; // 0: the picture has no alpha
+};
+
+// What the headers say, already checked against the allow-lists and limits: the dimensions are
+// positive and within bounds, the encoding fits the bits per pixel, the masks are sound and
+// the palette and pixel offsets lie inside the file.
+struct BitmapLayout {
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    Encoding encoding = Encoding::Indexed;
+    ColourMasks masks; // BitFields: the masks in force, stated or default
+    std::size_t paletteOffset = 0;
+    std::size_t paletteEntries = 0; // Indexed, Rle8, Rle4: at least 1
+    std::size_t paletteEntrySize = 4;
+    std::size_t pixelOffset = 0;
+};
+
+BitmapLayout readLayout(std::span<const std::uint8_t> file);
+
+} // namespace bmp::detail
