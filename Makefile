@@ -4,17 +4,19 @@ JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
 .PHONY: run test setup build-release build-debug build-sanitize test-debug test-sanitize tidy \
-	format format-check pictures
+	format format-check pictures package screenshot
 
-run: setup build-release pictures
-	cd $(PICTURES) && exec ../release/window/quendelhof
+# The program reads its pictures from its working directory.
+run: pictures
+	@[ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ] || { echo "make run: no display (DISPLAY is not set)" >&2; exit 1; }
+	cd $(PICTURES) && exec $(CURDIR)/build/release/window/quendelhof
 
 test: setup format-check test-debug test-sanitize tidy
 
 setup:
 	@bash scripts/setup.sh
 
-build-release:
+build-release: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
@@ -24,6 +26,14 @@ build-debug:
 
 pictures: build-release
 	build/release/pictures/draw-pictures $(PICTURES)
+
+# The Debian package, in build/release/.
+package: build-release
+	cmake --build --preset release --target package
+
+# The README's screenshot, taken on a private X server.
+screenshot: build-release
+	bash scripts/screenshot.sh build/release docs/screenshot.png
 
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS)

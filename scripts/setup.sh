@@ -11,7 +11,7 @@ packages=(
     xvfb xdotool xclip x11-utils imagemagick
     tesseract-ocr tesseract-ocr-deu
     fonts-dejavu-core
-    dpkg-dev file
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()
