@@ -26,7 +26,7 @@ QColor inkFor(int value) {
 QPainterPath pipPath(QPointF centre, qreal halfWidth, qreal halfHeight) {
     const qreal cx = centre.x();
     const qreal cy = centre.y();
-    const qreal bend = 0.18;
+    const qreal bend = 0.34;
     QPainterPath path;
     path.moveTo(cx, cy - halfHeight);
     path.quadTo(cx + halfWidth * bend, cy - halfHeight * bend, cx + halfWidth, cy);
@@ -147,6 +147,11 @@ void drawPlainCard(QPainter& painter, int value) {
     drawInnerFrame(painter, ink);
     drawIndices(painter, value, ink);
     if (value == 1) {
+        QColor ring = ink;
+        ring.setAlpha(90);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ring, 1.0));
+        painter.drawEllipse(QPointF(35.5, 50), 21, 21);
         drawPip(painter, QPointF(35.5, 50), 13, 18, ink);
         return;
     }
