@@ -4,14 +4,14 @@ JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
 .PHONY: run test setup build-release build-debug build-sanitize test-debug test-sanitize tidy \
-	format format-check pictures package screenshot
+	format format-check pictures package screenshot fuzz-smoke
 
 # The program reads its pictures from its working directory.
 run: pictures
 	@[ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ] || { echo "make run: no display (DISPLAY is not set)" >&2; exit 1; }
 	cd $(PICTURES) && exec $(CURDIR)/build/release/window/quendelhof
 
-test: setup format-check test-debug test-sanitize tidy
+test: setup format-check test-debug test-sanitize tidy fuzz-smoke
 
 setup:
 	@bash scripts/setup.sh
@@ -49,6 +49,10 @@ test-sanitize: build-sanitize
 
 tidy: build-debug
 	bash scripts/tidy.sh build/debug
+
+# The bitmap reader under libFuzzer for a minute (skipped without clang++); longer: fuzz/fuzz.sh 1200
+fuzz-smoke:
+	bash fuzz/fuzz.sh 60
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
