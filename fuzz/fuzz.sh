@@ -15,7 +15,9 @@ fi
 mkdir -p "$out/corpus" "$out/findings"
 clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I toolkit/bmp toolkit/bmp/*.cpp fuzz/BmpFuzzer.cpp -o "$out/bmp_fuzzer"
+    -I toolkit/bmp toolkit/bmp/*.cpp fuzz/BmpFuzzer.cpp -o "$out/bmp_fuzzer.new.$$"
+# Replaced, not overwritten, so that a fuzzer still running from here keeps its binary.
+mv -f "$out/bmp_fuzzer.new.$$" "$out/bmp_fuzzer"
 
 # The corpus in build/fuzz/corpus grows from run to run; the suite files seed it. A finding
 # is kept in build/fuzz/findings/ and fails the run.
