@@ -13,9 +13,9 @@ namespace {
 // which takes its colour from the table, blends in.
 const QRect MemoArea{488, 40, 33, 97};
 
-// The cell of each total: wide enough for three spaces, two digits and three spaces.
+// The frame around each total, centred on its digits: the text starts with three spaces.
 QRectF plaqueFor(int pile) {
-    return QRectF(totalX(pile) - 5.5, 175.5, 53, 22);
+    return QRectF(totalX(pile) - 9.5, 175.5, 53, 22);
 }
 
 void drawDashedCard(QPainter& painter, const QRectF& card) {
@@ -45,10 +45,10 @@ QImage drawPileBackground() {
     const QPointF centre(35.5, 36 + 50);
     QPainterPath diamond;
     diamond.moveTo(centre + QPointF(0, -15));
-    diamond.quadTo(centre + QPointF(2, -2), centre + QPointF(11, 0));
-    diamond.quadTo(centre + QPointF(2, 2), centre + QPointF(0, 15));
-    diamond.quadTo(centre + QPointF(-2, 2), centre + QPointF(-11, 0));
-    diamond.quadTo(centre + QPointF(-2, -2), centre + QPointF(0, -15));
+    diamond.quadTo(centre + QPointF(3.7, -5), centre + QPointF(11, 0));
+    diamond.quadTo(centre + QPointF(3.7, 5), centre + QPointF(0, 15));
+    diamond.quadTo(centre + QPointF(-3.7, 5), centre + QPointF(-11, 0));
+    diamond.quadTo(centre + QPointF(-3.7, -5), centre + QPointF(0, -15));
     painter.drawPath(diamond);
     return image;
 }

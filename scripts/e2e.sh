@@ -30,6 +30,7 @@ while (($#)); do
     shift 2
 done
 [ -x "$program" ] || xs_fail "no program at '$program'"
+program=$(realpath "$program")
 [ -x "$inspect" ] || xs_fail "no window-inspect at '$inspect'"
 [ -n "$draw$workdir" ] || xs_fail "give --draw-pictures or --workdir"
 
