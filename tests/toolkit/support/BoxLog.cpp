@@ -1,0 +1,25 @@
+#include "BoxLog.h"
+
+#include <utility>
+
+BoxLog::BoxLog(std::function<void(const tk::ShownBox&)> closeWith) {
+    previous_ =
+        tk::setBoxObserver([this, closeWith = std::move(closeWith)](const tk::ShownBox& box) {
+            boxes_.push_back(Entry{box.title, box.text, box.icon, box.buttons});
+            if (closeWith) {
+                closeWith(box);
+            }
+        });
+}
+
+BoxLog::~BoxLog() {
+    tk::setBoxObserver(std::move(previous_));
+}
+
+QStringList BoxLog::texts() const {
+    QStringList texts;
+    for (const Entry& box : boxes_) {
+        texts << box.text;
+    }
+    return texts;
+}

@@ -1,0 +1,127 @@
+#include "Boxes.h"
+
+#include "ApplicationTitle.h"
+#include "BoxText.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+BoxObserver& boxObserver() {
+    static BoxObserver observer;
+    return observer;
+}
+
+constexpr int IconSize = 32;
+constexpr int TallEnough = 1 << 20;
+
+// Width of the text laid out in lines no wider than the limit, as the label will lay it out.
+int wrappedWidth(const QLabel& label, const QString& text, int limit) {
+    const QRect area(0, 0, limit, TallEnough);
+    return label.fontMetrics().boundingRect(area, Qt::TextWordWrap, text).width();
+}
+
+QScreen* boxScreen() {
+    return QGuiApplication::primaryScreen();
+}
+
+class Box : public QDialog {
+public:
+    Box(BoxIcon icon, const QString& text, QWidget* owner)
+        : QDialog(owner)
+        , icon_(icon) {
+        setWindowTitle(applicationTitle());
+        setModal(true);
+        auto* layout = new QGridLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        if (icon == BoxIcon::Error) {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(QStringLiteral("icon"));
+            picture->setPixmap(
+                style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(IconSize, IconSize));
+            layout->addWidget(picture, 0, 0, Qt::AlignTop);
+        }
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("text"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(text);
+        label->setFixedWidth(wrappedWidth(*label, text, boxScreen()->geometry().width() / 2));
+        layout->addWidget(label, 0, 1);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+        ok->setFocus();
+        label_ = label;
+    }
+
+    // Escape presses the one button, as Enter does; the box has nothing to cancel.
+    void reject() override { accept(); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        // Placed here, when its layout has its final size, and before it is on the screen.
+        QRect frame(QPoint(0, 0), frameGeometry().size());
+        frame.moveCenter(boxScreen()->geometry().center());
+        move(frame.topLeft());
+        // Runs inside the box's own event loop, once the box is on the screen.
+        QTimer::singleShot(0, this, [this] { letObserverSee(); });
+    }
+
+private:
+    void letObserverSee() {
+        const BoxObserver observer = boxObserver();
+        if (!observer) {
+            return;
+        }
+        QStringList buttons;
+        for (const QPushButton* button : findChildren<QPushButton*>()) {
+            buttons << button->text();
+        }
+        observer(ShownBox{windowTitle(), label_->text(), icon_, buttons, *this});
+        if (isVisible()) {
+            accept();
+        }
+    }
+
+    BoxIcon icon_;
+    QLabel* label_ = nullptr;
+};
+
+void showBox(BoxIcon icon, const QString& text) {
+    Box box(icon, withLineBreaks(text), QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+BoxObserver setBoxObserver(BoxObserver observer) {
+    return std::exchange(boxObserver(), std::move(observer));
+}
+
+void showMessageBox(const QString& text) {
+    showBox(BoxIcon::None, text);
+}
+
+void showErrorBox(const QString& errorText) {
+    showBox(BoxIcon::Error, withFullStop(errorText));
+}
+
+void showErrorBox(const std::exception& error) {
+    showErrorBox(QString::fromUtf8(error.what()));
+}
+
+} // namespace tk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Color.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tk {
+
+// Drawing on a bitmap, in its pixels. The brush colour fills rectangles and the background of
+// text, and stays until it is set again. The outline of rectangles is always solid black, one
+// pixel wide.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target, std::function<void()> changed = {});
+
+    void setBrushColor(Color color) { brush_ = color; }
+    Color brushColor() const { return brush_; }
+
+    // Fills left..right-1 x top..bottom-1 with the brush and outlines that area on its edge:
+    // right and bottom lie just outside the figure. An empty or inverted one draws nothing.
+    void drawRectangle(int left, int top, int right, int bottom);
+
+    // Draws the bitmap at its own size with its top left at (x, y), leaving out the pixels of
+    // its transparent colour when its transparency is on.
+    void drawBitmap(int x, int y, const Bitmap& source);
+
+    // Writes the text with its top left at (x, y) in the window font and the window-text
+    // colour, not smoothed, on a background of the brush colour as wide and high as the text.
+    void writeText(int x, int y, const QString& text);
+
+    // The colour of one pixel; InvalidColor outside the bitmap.
+    Color pixelAt(int x, int y) const;
+
+private:
+    void changed() const;
+
+    Bitmap* target_;
+    std::function<void()> changed_;
+    Color brush_ = White;
+};
+
+} // namespace tk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Boxes.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace tk {
+
+// The toolkit's boundary around every event handler of the window code: an exception that
+// leaves the handler ends it and is shown in the error box, and the event loop goes on. No
+// exception ever reaches Qt, which cannot unwind through its event loop. Returns whether the
+// handler ran to its end.
+template <typename Handler> bool runHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+} // namespace tk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QKeyEvent>
+
+#include <cstdint>
+
+namespace tk {
+
+// Keys as the window code sees them: the platform's virtual key codes, whatever the keyboard
+// layout, so that a handler can say "F1" as the number 112.
+using KeyCode = std::uint16_t;
+
+namespace vk {
+inline constexpr KeyCode None = 0;
+inline constexpr KeyCode Back = 8;
+inline constexpr KeyCode Tab = 9;
+inline constexpr KeyCode Return = 13;
+inline constexpr KeyCode Shift = 16;
+inline constexpr KeyCode Control = 17;
+inline constexpr KeyCode Alt = 18;
+inline constexpr KeyCode Escape = 27;
+inline constexpr KeyCode Space = 32;
+inline constexpr KeyCode Left = 37;
+inline constexpr KeyCode Up = 38;
+inline constexpr KeyCode Right = 39;
+inline constexpr KeyCode Down = 40;
+inline constexpr KeyCode Delete = 46;
+inline constexpr KeyCode F1 = 112;
+inline constexpr KeyCode F2 = 113;
+} // namespace vk
+
+// The modifier keys held when a key went down.
+struct ShiftState {
+    bool shift = false;
+    bool alt = false;
+    bool ctrl = false;
+
+    bool none() const { return !shift && !alt && !ctrl; }
+    friend bool operator==(const ShiftState&, const ShiftState&) = default;
+};
+
+// The virtual key code of a Qt key; 0 for keys that have none.
+KeyCode keyCodeOf(const QKeyEvent& event);
+ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+} // namespace tk

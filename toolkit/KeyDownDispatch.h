@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+// Hands a key that went down on a control to its key-down handler, before the control itself
+// sees the key. Returns whether the control should still handle the key: not when the handler
+// failed, nor when it set the key to vk::None.
+bool keyDownReachesControl(QObject* control, const KeyDownEvent& handler, QKeyEvent& event);
+
+} // namespace tk
