@@ -77,8 +77,8 @@ void readInfoFields(ByteCursor& in, StoredHeader& header) {
     header.planes = in.u16("the info header");
     header.bitsPerPixel = in.u16("the info header");
     header.compression = in.u32("the info header");
-    in.skip(4, "the info header");     // image size: follows from the dimensions
-    in.skip(4 * 2, "the info header"); // pixels per metre: no bearing on the pixels
+    in.skip(4, "the info header"); // image size: follows from the dimensions
+    in.skip(8, "the info header"); // pixels per metre: no bearing on the pixels
     header.coloursUsed = in.u32("the info header");
     in.skip(4, "the info header"); // important colours
     if (header.size >= masksHeaderSize) {
@@ -95,7 +95,7 @@ void readMaskSegment(ByteCursor& in, StoredHeader& header) {
     header.masks.red = in.u32("the bit-field masks");
     header.masks.green = in.u32("the bit-field masks");
     header.masks.blue = in.u32("the bit-field masks");
-    header.end += 3 * 4;
+    header.end += 12;
 }
 
 StoredHeader readStoredHeader(std::span<const std::uint8_t> file, std::uint32_t& pixelOffset) {

@@ -100,7 +100,8 @@ testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& i
     std::string first;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const std::uint32_t actual = picture.pixels[std::size_t(y * picture.width + x)];
+            const std::uint32_t actual =
+                picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)];
             const std::uint32_t wanted = expected(image.pixel(x, y));
             if (!matches(actual, wanted, tolerance) && wrong++ == 0)
                 first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + hex(actual) +
