@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a private X server, as a player uses it: start it in a
-# folder with the picture set, press "Karten ziehen", close the bonus notice with Return, place
-# the 2 and the 1 on two piles, check screenshots against the picture set, and copy the text
-# box's contents with the keyboard to read them back from the clipboard.
+# folder with the picture set, press "Karten ziehen", close the bonus notice with Return, offer
+# the 2 to a pile it would take past 18 (when the deal has one), place the 2 and the 1 on two
+# piles, check screenshots against the picture set, and copy the text box's contents with the
+# keyboard to read them back from the clipboard. The notices are read with tesseract when it
+# is there.
 #
 #   e2e.sh --program PATH --inspect PATH (--draw-pictures PATH | --workdir DIR)
 #          [--scale N] [--screenshot FILE] [--keep DIR]
@@ -94,17 +96,28 @@ xs_click $(at 500 225)
 xs_screenshot "$tmp/start.png"
 inspect start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
 
-xs_click $(at 264 16)
-xs_wait_notice 10
-xs_screenshot "$tmp/notice.png"
+# notice TEXT: waits for the next message box, reads it when tesseract is there, closes it.
+have_ocr=
 if command -v tesseract >/dev/null && tesseract --list-langs 2>/dev/null | grep -qx deu; then
-    read -r nx ny nw nh <<<"$(xs_geometry "$XS_NOTICE")"
-    convert "$tmp/notice.png" -crop "${nw}x${nh}+${nx}+${ny}" +repage -resize 300% "$tmp/notice-3x.png"
-    text=$(tesseract "$tmp/notice-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' ')
-    xs_log "notice reads: $text"
-    [[ $text == *"Es ist noch eine 2 hinzuzuf"* ]] || xs_fail "the first notice does not name the 2"
+    have_ocr=1
 fi
-xs_close_notice "$XS_NOTICE"
+notice() {
+    xs_wait_notice 10
+    if [ -n "$have_ocr" ]; then
+        xs_screenshot "$tmp/notice.png"
+        read -r nx ny nw nh <<<"$(xs_geometry "$XS_NOTICE")"
+        convert "$tmp/notice.png" -crop "${nw}x${nh}+${nx}+${ny}" +repage -resize 300% \
+            "$tmp/notice-3x.png"
+        local text
+        text=$(tesseract "$tmp/notice-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' ')
+        xs_log "notice reads: $text"
+        [[ $text == *"$1"* ]] || xs_fail "the notice does not say '$1'"
+    fi
+    xs_close_notice "$XS_NOTICE"
+}
+
+xs_click $(at 264 16)
+notice "Es ist noch eine 2 hinzuzuf"
 
 xs_screenshot "$tmp/drawn.png"
 inspect table "$tmp/drawn.png" "$tmp/start.png" >"$tmp/drawn.piles" ||
@@ -125,12 +138,22 @@ for p in 1 2 3 4 5 6; do
 done
 [ -n "$one" ] || one=$two
 [ -n "$two" ] || xs_fail "no pile can take the 2"
-xs_log "placing the 2 on pile $two and the 1 on pile $one"
 pile_middle() { at $((80 * ($1 - 1) + 35)) 150; }
 
+# A pile the 2 would take past 18 refuses it, and the 2 is still to be placed.
+for p in 1 2 3 4 5 6; do
+    if ((total[$p] > 16)); then
+        xs_log "offering the 2 to pile $p (total ${total[$p]})"
+        xs_click $(pile_middle "$p")
+        notice "Keine Summe darf 18"
+        notice "Es ist noch eine 2 hinzuzuf"
+        break
+    fi
+done
+
+xs_log "placing the 2 on pile $two and the 1 on pile $one"
 xs_click $(pile_middle "$two")
-xs_wait_notice 10
-xs_close_notice "$XS_NOTICE"
+notice "Es ist noch eine 1 hinzuzuf"
 xs_click $(pile_middle "$one")
 
 # Each pile as dealt, with the bonus cards where they were placed.
