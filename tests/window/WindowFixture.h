@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BoxLog.h"
+#include "Unit1.h"
+
+#include "CardTable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+
+// The colours of the test's own picture set. Every card is 71 x 100: a see-through frame two
+// pixels wide around a face of the card's own colour; 0.bmp is see-through all over.
+namespace testcards {
+inline constexpr tk::Color SeeThrough = 0x00FF00FF;
+inline constexpr tk::Color PileBackground = 0x00808080; // blank.bmp
+inline constexpr tk::Color Table = 0x00224411;          // blank2.bmp, also at (500, 100)
+tk::Color faceOf(std::uint16_t card);
+
+QByteArray card(std::uint16_t value);
+QByteArray pileBackground();
+QByteArray table();
+// A card picture whose header promises more pixels than the file holds.
+QByteArray truncatedCard();
+} // namespace testcards
+
+// One window on the offscreen platform, started in a temporary folder that is the current
+// directory, with every box it shows recorded and closed.
+class CardTableWindow : public testing::Test {
+protected:
+    CardTableWindow();
+    ~CardTableWindow() override;
+
+    // Writes blank.bmp, blank2.bmp and 0.bmp to 7.bmp into the folder.
+    void writePictureSet();
+    void writeFile(const QString& name, const QByteArray& bytes);
+    void removeFile(const QString& name);
+
+    // Creates the window as the program does, and shows it with the keyboard focus.
+    void start();
+    // Deals with the coin that always gives the same side: 1 gives the start order.
+    void useCoin(unsigned side);
+
+    // A person's click at the middle of the control, through the window.
+    void click(const QWidget* control);
+    // A key pressed in the window; it goes to the control that has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    tk::Image* pile(std::size_t p) const;
+    // The colours in a pile picture that are not TableGreen and not of one of its cards' faces.
+    std::set<tk::Color> strayColoursOfPile(std::size_t p) const;
+    QStringList memoLines() const;
+
+    QTemporaryDir folder_;
+    QString previousDirectory_;
+    CardTable table_;
+    BoxLog boxes_;
+    std::unique_ptr<TForm1> form_;
+};

@@ -1,0 +1,218 @@
+#include "Unit1.h"
+
+#include "RandomCoin.h"
+#include "TableTexts.h"
+
+#include "Boxes.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr int SlotStep = 18;  // each later card of a pile lies 18 pixels lower
+constexpr int TotalStep = 79; // one less than the 80 between the piles
+constexpr int TotalLeft = 15;
+constexpr int TotalTop = 180;
+constexpr int MemoColourX = 500;
+constexpr int MemoColourY = 100;
+constexpr std::uint16_t BonusCountdownStart = 3;
+
+std::string cardPictureOf(std::uint16_t card) {
+    return std::to_string(card) + ".bmp";
+}
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+TForm1::TForm1(CardTable& table)
+    : Image7(new tk::Image(this))
+    , Image1(new tk::Image(this))
+    , Image2(new tk::Image(this))
+    , Image3(new tk::Image(this))
+    , Image4(new tk::Image(this))
+    , Image5(new tk::Image(this))
+    , Image6(new tk::Image(this))
+    , Button1(new tk::Button(this))
+    , Button2(new tk::Button(this))
+    , Memo1(new tk::Memo(this))
+    , table_(table)
+    , piles_({Image1, Image2, Image3, Image4, Image5, Image6}) {
+    layOutControls();
+    connectHandlers();
+}
+
+void TForm1::layOutControls() {
+    setCaption(QStringLiteral("Quendelhof"));
+    setInitialPosition(192, 114);
+    resize(537, 291);
+    setAutoSize(true);
+
+    Image7->setGeometry(0, 32, 529, 201);
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        piles_[p]->setGeometry(80 * static_cast<int>(p - 1), 32, 71, 172);
+    }
+    Button1->setGeometry(0, 0, 529, 33);
+    Button1->setText(QStringLiteral("Karten ziehen"));
+    Button2->setGeometry(200, 232, 75, 25);
+    Button2->setText(QStringLiteral("anzeigen"));
+    Button2->setVisible(false);
+    Memo1->setGeometry(488, 72, 33, 97);
+    Memo1->setColor(TableGreen);
+    Memo1->setLines({QStringLiteral("Memo"), QStringLiteral("1")});
+    setTabOrder({Button1, Button2, Memo1});
+}
+
+void TForm1::connectHandlers() {
+    onCreate = [this](QObject* sender) { FormCreate(sender); };
+    Button1->onClick = [this](QObject* sender) { Button1Click(sender); };
+    Button2->onClick = [this](QObject* sender) { Button2Click(sender); };
+    Image1->onClick = [this](QObject* sender) { Image1Click(sender); };
+    Image2->onClick = [this](QObject* sender) { Image2Click(sender); };
+    Image3->onClick = [this](QObject* sender) { Image3Click(sender); };
+    Image4->onClick = [this](QObject* sender) { Image4Click(sender); };
+    Image5->onClick = [this](QObject* sender) { Image5Click(sender); };
+    Image6->onClick = [this](QObject* sender) { Image6Click(sender); };
+    Button1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+        Button1KeyDown(sender, key, shift);
+    };
+    Memo1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+        Memo1KeyDown(sender, key, shift);
+    };
+}
+
+void TForm1::FormCreate(QObject* /*sender*/) {
+    coin_ = RandomCoin(clockSeed());
+    Memo1->clear();
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        piles_[p]->loadPicture("blank.bmp");
+    }
+    Image7->loadPicture("blank2.bmp");
+    Memo1->setColor(Image7->canvas().pixelAt(MemoColourX, MemoColourY));
+}
+
+void TForm1::Button1Click(QObject* sender) {
+    ShuffleDeck(table_, coin_);
+    DealPiles(table_);
+    table_.BonusLeft = BonusCountdownStart;
+    Button2Click(sender);
+}
+
+// The table refresh: everything that shows the table is drawn anew from it.
+void TForm1::Button2Click(QObject* /*sender*/) {
+    tk::Bitmap card;
+    card.setTransparent(true);
+    paintPileBackgrounds();
+    drawPileCards(card);
+    Image7->canvas().setBrushColor(TableGreen);
+    ScorePiles(table_);
+    writeTotals();
+    listSortedTotals();
+    countDownBonus();
+}
+
+void TForm1::Image1Click(QObject* sender) {
+    placeBonusCard(1, sender);
+}
+void TForm1::Image2Click(QObject* sender) {
+    placeBonusCard(2, sender);
+}
+void TForm1::Image3Click(QObject* sender) {
+    placeBonusCard(3, sender);
+}
+void TForm1::Image4Click(QObject* sender) {
+    placeBonusCard(4, sender);
+}
+void TForm1::Image5Click(QObject* sender) {
+    placeBonusCard(5, sender);
+}
+void TForm1::Image6Click(QObject* sender) {
+    placeBonusCard(6, sender);
+}
+
+void TForm1::Button1KeyDown(QObject* /*sender*/, tk::KeyCode& key, tk::ShiftState /*shift*/) {
+    if (key == tk::vk::F1) {
+        tk::showMessageBox(aboutText());
+    }
+    if (key == tk::vk::F2) {
+        tk::showMessageBox(helpText());
+    }
+}
+
+// F1 and F2 work in the text box too; every other key is left to it.
+void TForm1::Memo1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+    Button1KeyDown(sender, key, shift);
+}
+
+void TForm1::placeBonusCard(std::size_t pile, QObject* sender) {
+    const unsigned rejections = AddBonusCard(table_, pile);
+    for (unsigned i = 0; i < rejections; ++i) {
+        tk::showMessageBox(QStringLiteral("Keine Summe darf 18 übersteigen!"));
+    }
+    Button2Click(sender);
+}
+
+// The rectangle reaches past every edge of the pile picture, so its outline lies outside and
+// nothing of the previous table stays.
+void TForm1::paintPileBackgrounds() {
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        piles_[p]->canvas().setBrushColor(TableGreen);
+    }
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        piles_[p]->canvas().drawRectangle(-10, -10, 100, 200);
+    }
+}
+
+// Every slot is read from its picture file anew, empty ones too (0.bmp). A picture that cannot
+// be loaded is reported and ends the drawing of the piles; the totals, the list and the
+// countdown still follow, so that the text box always shows the table that is on the screen
+// and the bonus cards stay a 2 and then a 1.
+void TForm1::drawPileCards(tk::Bitmap& card) {
+    try {
+        for (std::size_t p = 1; p <= PileCount; ++p) {
+            for (std::size_t s = 1; s <= SlotsPerPile; ++s) {
+                card.load(cardPictureOf(table_.Piles[p][s]));
+                piles_[p]->canvas().drawBitmap(0, SlotStep * static_cast<int>(s - 1), card);
+            }
+        }
+    } catch (const bmp::ReadError& error) {
+        tk::showErrorBox(error);
+    }
+}
+
+// Three spaces on each side paint over what an earlier refresh wrote in the cell.
+void TForm1::writeTotals() {
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        const QString text =
+            QStringLiteral("   ") + QString::number(table_.Sums[p]) + QStringLiteral("   ");
+        Image7->canvas().writeText(TotalStep * static_cast<int>(p - 1) + TotalLeft, TotalTop, text);
+    }
+}
+
+void TForm1::listSortedTotals() {
+    std::array<std::uint16_t, PileCount> totals{};
+    std::copy(table_.Sums.begin(), table_.Sums.end(), totals.begin());
+    std::sort(totals.begin(), totals.end());
+    Memo1->clear();
+    for (const std::uint16_t total : totals) {
+        Memo1->addLine(QString::number(total));
+    }
+}
+
+void TForm1::countDownBonus() {
+    if (table_.BonusLeft > 0) {
+        --table_.BonusLeft;
+    }
+    if (table_.BonusLeft > 0) {
+        tk::showMessageBox(QStringLiteral("Es ist noch eine ") + QString::number(table_.BonusLeft) +
+                           QStringLiteral(" hinzuzufügen"));
+    }
+}

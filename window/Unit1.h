@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CardTable.h"
+#include "OneBased.h"
+
+#include "Button.h"
+#include "Color.h"
+#include "Form.h"
+#include "Image.h"
+#include "KeyCodes.h"
+#include "Memo.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+// The green of the table: pile backgrounds, the cells of the totals, the text box.
+inline constexpr tk::Color TableGreen = 0x00469949;
+
+// The card table window: six piles on a table, the draw button, and the text box that lists
+// the six totals in ascending order.
+class TForm1 : public tk::Form {
+public:
+    // The window works on the one table of the process, which it does not own.
+    explicit TForm1(CardTable& table);
+
+    // The controls, in the order in which they are created: later ones lie above earlier ones.
+    tk::Image* const Image7;
+    tk::Image* const Image1;
+    tk::Image* const Image2;
+    tk::Image* const Image3;
+    tk::Image* const Image4;
+    tk::Image* const Image5;
+    tk::Image* const Image6;
+    tk::Button* const Button1;
+    tk::Button* const Button2;
+    tk::Memo* const Memo1;
+
+    void FormCreate(QObject* sender);
+    void Button1Click(QObject* sender);
+    void Button2Click(QObject* sender);
+    void Image1Click(QObject* sender);
+    void Image2Click(QObject* sender);
+    void Image3Click(QObject* sender);
+    void Image4Click(QObject* sender);
+    void Image5Click(QObject* sender);
+    void Image6Click(QObject* sender);
+    void Button1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
+    void Memo1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
+
+    // Replaces the coin that FormCreate seeded from the clock, so that tests can deal a known
+    // table.
+    void useCoin(std::function<unsigned()> coin) { coin_ = std::move(coin); }
+
+private:
+    void layOutControls();
+    void connectHandlers();
+    void placeBonusCard(std::size_t pile, QObject* sender);
+    void paintPileBackgrounds();
+    void drawPileCards(tk::Bitmap& card);
+    void writeTotals();
+    void listSortedTotals();
+    void countDownBonus();
+
+    CardTable& table_;
+    std::function<unsigned()> coin_;
+    OneBased<tk::Image*, PileCount> piles_;
+};
