@@ -8,7 +8,7 @@ namespace {
 
 // Averages each scale x scale block into one pixel.
 QImage downsample(const QImage& window, int scale) {
-    const QImage source = window.convertToFormat(QImage::Format_RGB32);
+    QImage source = window.convertToFormat(QImage::Format_RGB32);
     if (scale == 1)
         return source;
     QImage small(source.width() / scale, source.height() / scale, QImage::Format_RGB32);

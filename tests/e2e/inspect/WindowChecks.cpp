@@ -150,7 +150,7 @@ void drawnTableChecks(Checks& checks, const Screen& screen, const Screen& start,
 std::optional<QImage> cropWindow(const QImage& shot, const QRect& window, int scale,
                                  QStringList& failures) {
     Checks checks(failures);
-    const int before = failures.size();
+    const qsizetype before = failures.size();
     checks.expect(window.size() == layout::Window * scale,
                   QString("the window is %1x%2, expected %3x%4")
                       .arg(window.width())
