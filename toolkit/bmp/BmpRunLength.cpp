@@ -4,6 +4,7 @@
 #include "PixelRows.h"
 
 #include <string>
+#include <utility>
 
 // Run-length encoded pictures, always stored bottom up. Pixels that the data skips (with a
 // delta or an early end of line or bitmap) keep colour 0 of the palette, as in a bitmap that
