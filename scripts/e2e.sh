@@ -76,13 +76,31 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 xs_start_program "$workdir" "$tmp/program.log" \
     env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program"
 
+# The text of a window, read from a screenshot scaled three times.
+have_ocr=
+if command -v tesseract >/dev/null && tesseract --list-langs 2>/dev/null | grep -qx deu; then
+    have_ocr=1
+fi
+read_window() {
+    local x y w h
+    xs_screenshot "$tmp/read.png"
+    read -r x y w h <<<"$(xs_geometry "$1")"
+    convert "$tmp/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize 300% "$tmp/read-3x.png"
+    tesseract "$tmp/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
+}
+
+# The error box of a failed start comes before the window, and has the same title.
 xs_find_main Quendelhof
 read -r wx wy ww wh <<<"$(xs_geometry "$XS_MAIN")"
 window="$wx,$wy,$ww,$wh"
+if ((ww != 529 * scale || wh != 233 * scale)); then
+    [ -n "$have_ocr" ] && xs_log "it reads: $(read_window "$XS_MAIN")"
+    xs_fail "the first window is ${ww}x${wh}: a message box before the main window?"
+fi
 xs_log "window $XS_MAIN at $window"
 if xs_notice_once; then
-    xs_screenshot "$tmp/error.png"
-    xs_fail "a message box is open at start (see error.png with --keep)"
+    [ -n "$have_ocr" ] && xs_log "it reads: $(read_window "$XS_NOTICE")"
+    xs_fail "a message box is open at start"
 fi
 
 # A point of the window, in its own unscaled pixels.
@@ -97,19 +115,11 @@ xs_screenshot "$tmp/start.png"
 inspect start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
 
 # notice TEXT: waits for the next message box, reads it when tesseract is there, closes it.
-have_ocr=
-if command -v tesseract >/dev/null && tesseract --list-langs 2>/dev/null | grep -qx deu; then
-    have_ocr=1
-fi
 notice() {
     xs_wait_notice 10
     if [ -n "$have_ocr" ]; then
-        xs_screenshot "$tmp/notice.png"
-        read -r nx ny nw nh <<<"$(xs_geometry "$XS_NOTICE")"
-        convert "$tmp/notice.png" -crop "${nw}x${nh}+${nx}+${ny}" +repage -resize 300% \
-            "$tmp/notice-3x.png"
         local text
-        text=$(tesseract "$tmp/notice-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' ')
+        text=$(read_window "$XS_NOTICE")
         xs_log "notice reads: $text"
         [[ $text == *"$1"* ]] || xs_fail "the notice does not say '$1'"
     fi
