@@ -12,6 +12,7 @@ packages=(
     tesseract-ocr tesseract-ocr-deu
     fonts-dejavu-core
     dpkg-dev file desktop-file-utils
+    time
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #include "Bitmap.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -9,18 +11,31 @@ namespace {
 
 constexpr QRgb Opaque = 0xFF000000U;
 
-QImage imageOf(const bmp::Picture& picture) {
+using Pixels = std::vector<std::uint32_t>;
+
+void releasePixels(void* pixels) {
+    delete static_cast<Pixels*>(pixels);
+}
+
+// The image takes over the decoded pixels instead of copying them: a table picture is half a
+// megabyte, and each refresh loads thirty cards.
+QImage imageOf(bmp::Picture&& picture) {
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
     }
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    const auto width = static_cast<std::size_t>(picture.width);
-    const std::uint32_t* source = picture.pixels.data();
-    for (int y = 0; y < picture.height; ++y, source += width) {
-        // Format_RGB32 wants the alpha byte at 0xFF; the picture's own alpha is not used.
-        std::transform(source, source + width, reinterpret_cast<QRgb*>(image.scanLine(y)),
-                       [](std::uint32_t pixel) { return pixel | Opaque; });
+    auto pixels = std::make_unique<Pixels>(std::move(picture.pixels));
+    // Format_RGB32 wants the alpha byte at 0xFF; the picture's own alpha is not used.
+    for (std::uint32_t& pixel : *pixels) {
+        pixel |= Opaque;
     }
+    const qsizetype bytesPerLine = qsizetype{picture.width} * qsizetype{sizeof(std::uint32_t)};
+    QImage image(reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height,
+                 bytesPerLine, QImage::Format_RGB32, releasePixels, pixels.get());
+    if (image.isNull()) {
+        return {};
+    }
+    // From here the image owns the pixels and frees them with its last copy.
+    static_cast<void>(pixels.release());
     return image;
 }
 
@@ -36,9 +51,10 @@ Bitmap::Bitmap(int width, int height, Color fill)
 }
 
 void Bitmap::load(const std::string& fileName) {
-    const bmp::Picture picture = bmp::readBmpFile(fileName);
-    image_ = imageOf(picture);
-    transparentColor_ = picture.monochrome ? White : bottomLeftOf(image_);
+    bmp::Picture picture = bmp::readBmpFile(fileName);
+    const bool monochrome = picture.monochrome;
+    image_ = imageOf(std::move(picture));
+    transparentColor_ = monochrome ? White : bottomLeftOf(image_);
 }
 
 } // namespace tk

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -192,6 +193,20 @@ TEST_F(DrawBitmap, FailedLoadKeepsThePreviousPicture) {
     EXPECT_THROW(load(QByteArray("no bitmap at all")), bmp::ReadError);
     EXPECT_EQ(card_.width(), 3);
     EXPECT_EQ(card_.height(), 2);
+}
+
+TEST_F(DrawBitmap, CopiesOfALoadedBitmapAreIndependentAndOutliveIt) {
+    load(testbmp::bitmap24(4, 4, cardPixel));
+    auto original = std::make_unique<tk::Bitmap>(card_);
+    tk::Bitmap copy = *original;
+    tk::Canvas onCopy(copy);
+    onCopy.setBrushColor(Red);
+    onCopy.drawRectangle(0, 0, 4, 4);
+    EXPECT_EQ(tk::Canvas(*original).pixelAt(1, 1), Yellow);
+    original.reset();
+    card_ = tk::Bitmap();
+    EXPECT_EQ(onCopy.pixelAt(1, 1), Red);
+    EXPECT_EQ(onCopy.pixelAt(0, 0), tk::Black);
 }
 
 TEST(PixelAt, ReadsTheBitmapAndGivesInvalidColorOutsideIt) {

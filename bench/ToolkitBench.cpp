@@ -1,0 +1,73 @@
+// Loading one 71 x 100 24-bit card and drawing it onto a 71 x 172 pile: the toolkit's bitmap
+// with transparency, beside Qt's own QImage load and QPainter::drawImage of the same file.
+#include "BenchPictures.h"
+
+#include "Bitmap.h"
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr tk::Color TableGreen = 0x00469949;
+constexpr int CardValue = 5;
+constexpr int LastSlotTop = 72;
+
+struct CardFile {
+    CardFile() { writeBenchPictureSet(folder.path()); }
+    QTemporaryDir folder;
+    QString path() const { return benchCardPath(folder.path(), CardValue); }
+};
+
+void ToolkitLoadAndDrawCard(benchmark::State& state) {
+    const CardFile file;
+    const std::string path = file.path().toStdString();
+    tk::Bitmap pile(71, 172, TableGreen);
+    tk::Canvas canvas(pile);
+    tk::Bitmap card;
+    card.setTransparent(true);
+    for (auto _ : state) {
+        card.load(path);
+        canvas.drawBitmap(0, LastSlotTop, card);
+        benchmark::DoNotOptimize(pile.image().constBits());
+    }
+}
+BENCHMARK(ToolkitLoadAndDrawCard);
+
+// Qt guessing the format, as QImage(fileName) does.
+void QtLoadAndDrawCard(benchmark::State& state) {
+    const CardFile file;
+    const QString path = file.path();
+    QImage pile(71, 172, QImage::Format_RGB32);
+    pile.fill(tk::qcolorOf(TableGreen));
+    for (auto _ : state) {
+        const QImage card(path);
+        QPainter painter(&pile);
+        painter.drawImage(0, LastSlotTop, card);
+        painter.end();
+        benchmark::DoNotOptimize(pile.constBits());
+    }
+}
+BENCHMARK(QtLoadAndDrawCard);
+
+// Qt told the format, its quickest way to a picture from a file.
+void QtLoadBmpAndDrawCard(benchmark::State& state) {
+    const CardFile file;
+    const QString path = file.path();
+    QImage pile(71, 172, QImage::Format_RGB32);
+    pile.fill(tk::qcolorOf(TableGreen));
+    for (auto _ : state) {
+        const QImage card(path, "BMP");
+        QPainter painter(&pile);
+        painter.drawImage(0, LastSlotTop, card);
+        painter.end();
+        benchmark::DoNotOptimize(pile.constBits());
+    }
+}
+BENCHMARK(QtLoadBmpAndDrawCard);
+
+} // namespace

@@ -1,0 +1,16 @@
+// The program's own start-up (application, window, FormCreate with its pictures), ended after
+// the window's first painted frame.
+#include "FirstFrame.h"
+
+#include "Application.h"
+#include "Unit1.h"
+
+#include "CardTable.h"
+
+int main(int argc, char** argv) {
+    tk::Application application(argc, argv);
+    static CardTable table;
+    const auto form = tk::createForm<TForm1>(table);
+    new QuitAfterFirstPaint(*form); // owned by the form
+    return application.run(*form);
+}
