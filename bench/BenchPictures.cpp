@@ -45,3 +45,13 @@ void writeBenchPictureSet(const QString& folder) {
             testbmp::bitmap24(71, 100, [value](int x, int y) { return cardPixel(value, x, y); }));
     }
 }
+
+BenchPictureFolder::BenchPictureFolder()
+    : previous_(QDir::currentPath()) {
+    writeBenchPictureSet(folder_.path());
+    QDir::setCurrent(folder_.path());
+}
+
+BenchPictureFolder::~BenchPictureFolder() {
+    QDir::setCurrent(previous_);
+}

@@ -8,10 +8,8 @@
 #include "CardTable.h"
 #include "RandomCoin.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,23 +19,6 @@ namespace {
 
 constexpr std::uint64_t FixedSeed = 2005;
 
-// A folder with the picture set, the current directory while it lives.
-class PictureFolder {
-public:
-    PictureFolder()
-        : previous_(QDir::currentPath()) {
-        writeBenchPictureSet(folder_.path());
-        QDir::setCurrent(folder_.path());
-    }
-    ~PictureFolder() { QDir::setCurrent(previous_); }
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
-
-private:
-    QTemporaryDir folder_;
-    QString previous_;
-};
-
 CardTable dealtTable() {
     CardTable table;
     ShuffleDeck(table, RandomCoin(FixedSeed));
@@ -46,7 +27,7 @@ CardTable dealtTable() {
 }
 
 void WindowRefresh(benchmark::State& state) {
-    const PictureFolder folder;
+    const BenchPictureFolder folder;
     CardTable table = dealtTable();
     const auto form = tk::createForm<TForm1>(table);
     form->show();
@@ -58,7 +39,7 @@ void WindowRefresh(benchmark::State& state) {
 BENCHMARK(WindowRefresh)->Unit(benchmark::kMicrosecond);
 
 void QtThirtyLoadsAndDraws(benchmark::State& state) {
-    const PictureFolder folder;
+    const BenchPictureFolder folder;
     const CardTable table = dealtTable();
     std::array<QImage, PileCount> piles;
     for (QImage& pile : piles) {
