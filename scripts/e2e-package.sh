@@ -3,7 +3,7 @@
 # what it holds: the program and picture folder named by its desktop entry (Exec and Path,
 # relocated into the temporary root), with the icon the entry names.
 #
-#   e2e-package.sh --deb-dir DIR --inspect PATH [e2e.sh options such as --scale]
+#   e2e-package.sh --deb-dir DIR --checker PATH [e2e.sh options such as --scale]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -12,11 +12,11 @@ fail() {
     exit 1
 }
 
-debdir= inspect= rest=()
+debdir= checker= rest=()
 while (($#)); do
     case $1 in
     --deb-dir) debdir=$2 ;;
-    --inspect) inspect=$2 ;;
+    --checker) checker=$2 ;;
     *) rest+=("$1" "$2") ;;
     esac
     shift 2
@@ -59,4 +59,4 @@ for size in 64 128 256; do
         fail "no ${size}x${size} icon named $icon"
 done
 
-"$here/e2e.sh" --program "$root$exec_line" --workdir "$root$path" --inspect "$inspect" "${rest[@]}"
+"$here/e2e.sh" --program "$root$exec_line" --workdir "$root$path" --checker "$checker" "${rest[@]}"

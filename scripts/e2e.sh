@@ -6,7 +6,7 @@
 # keyboard to read them back from the clipboard. The notices are read with tesseract when it
 # is there.
 #
-#   e2e.sh --program PATH --inspect PATH (--draw-pictures PATH | --workdir DIR)
+#   e2e.sh --program PATH --checker PATH (--draw-pictures PATH | --workdir DIR)
 #          [--scale N] [--screenshot FILE] [--keep DIR]
 #
 # --draw-pictures draws a fresh picture set into a temporary folder and runs there; --workdir
@@ -17,11 +17,11 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib/xsession.sh"
 
-program= inspect= draw= workdir= scale=1 screenshot= keep=
+program= checker= draw= workdir= scale=1 screenshot= keep=
 while (($#)); do
     case $1 in
     --program) program=$2 ;;
-    --inspect) inspect=$2 ;;
+    --checker) checker=$2 ;;
     --draw-pictures) draw=$2 ;;
     --workdir) workdir=$2 ;;
     --scale) scale=$2 ;;
@@ -33,7 +33,7 @@ while (($#)); do
 done
 [ -x "$program" ] || xs_fail "no program at '$program'"
 program=$(realpath "$program")
-[ -x "$inspect" ] || xs_fail "no window-inspect at '$inspect'"
+[ -x "$checker" ] || xs_fail "no window-checker at '$checker'"
 [ -n "$draw$workdir" ] || xs_fail "give --draw-pictures or --workdir"
 
 missing=()
@@ -105,14 +105,14 @@ fi
 
 # A point of the window, in its own unscaled pixels.
 at() { echo "$((wx + $1 * scale)) $((wy + $2 * scale))"; }
-inspect() { "$inspect" --pictures "$workdir" --window "$window" --scale "$scale" "$@"; }
+check_screen() { "$checker" --pictures "$workdir" --window "$window" --scale "$scale" "$@"; }
 
 # No window manager: give the window the keyboard focus, and click on the bare table.
 xs_focus "$XS_MAIN"
 xs_click $(at 500 225)
 
 xs_screenshot "$tmp/start.png"
-inspect start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
+check_screen start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
 
 # notice TEXT: waits for the next message box, reads it when tesseract is there, closes it.
 notice() {
@@ -130,7 +130,7 @@ xs_click $(at 264 16)
 notice "Es ist noch eine 2 hinzuzuf"
 
 xs_screenshot "$tmp/drawn.png"
-inspect table "$tmp/drawn.png" "$tmp/start.png" >"$tmp/drawn.piles" ||
+check_screen table "$tmp/drawn.png" "$tmp/start.png" >"$tmp/drawn.piles" ||
     xs_fail "the table after the draw does not show the dealt cards"
 xs_log "dealt (pile, slots 1-5, total):"
 cat "$tmp/drawn.piles" >&2
@@ -174,7 +174,7 @@ expected=$(awk -v two="$two" -v one="$one" '
       $7 = sum + (wild ? best : 0); print }' "$tmp/drawn.piles")
 placed() {
     xs_screenshot "$tmp/placed.png"
-    inspect table "$tmp/placed.png" "$tmp/start.png" >"$tmp/placed.piles" 2>"$tmp/placed.log" &&
+    check_screen table "$tmp/placed.png" "$tmp/start.png" >"$tmp/placed.piles" 2>"$tmp/placed.log" &&
         [ "$expected" = "$(cat "$tmp/placed.piles")" ]
 }
 if ! xs_poll 10 placed; then

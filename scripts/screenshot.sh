@@ -11,5 +11,5 @@ out=${2:-$root/docs/screenshot.png}
 mkdir -p "$(dirname "$out")"
 "$root/scripts/e2e.sh" --program "$build/window/quendelhof" \
     --draw-pictures "$build/pictures/draw-pictures" \
-    --inspect "$build/tests/e2e/window-inspect" --screenshot "$out"
+    --checker "$build/tests/e2e/window-checker" --screenshot "$out"
 echo "wrote $out"

@@ -1,7 +1,7 @@
 // Checks a screenshot of the window against the picture set it was started with:
-//   window-inspect --pictures DIR --window X,Y,W,H [--scale S] start SHOT
+//   window-checker --pictures DIR --window X,Y,W,H [--scale S] start SHOT
 //       the window before the first draw.
-//   window-inspect --pictures DIR --window X,Y,W,H [--scale S] table SHOT START_SHOT
+//   window-checker --pictures DIR --window X,Y,W,H [--scale S] table SHOT START_SHOT
 //       the window after a draw; prints one line per pile: the pile, its five slots and its
 //       total.
 // Exits 1 with a line per failed check on standard error.
