@@ -104,8 +104,14 @@ testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& i
                 picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)];
             const std::uint32_t wanted = expected(image.pixel(x, y));
             if (!matches(actual, wanted, tolerance) && wrong++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + hex(actual) +
-                        " instead of " + hex(wanted);
+                first = std::string("(")
+                            .append(std::to_string(x))
+                            .append(", ")
+                            .append(std::to_string(y))
+                            .append(") is ")
+                            .append(hex(actual))
+                            .append(" instead of ")
+                            .append(hex(wanted));
         }
     if (wrong > 0)
         return testing::AssertionFailure() << wrong << " pixels differ, first " << first;
