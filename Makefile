@@ -20,7 +20,7 @@ build-release: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-build-debug:
+build-debug: setup
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
@@ -38,7 +38,7 @@ screenshot: build-release
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS)
 
-build-sanitize:
+build-sanitize: setup
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 
