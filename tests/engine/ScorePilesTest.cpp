@@ -50,7 +50,7 @@ TEST(ScorePiles, StaysInsideAPileOfWildCardsBuiltByHand) {
     // No deal can produce this; the scoring must still not read past slot 5.
     CardTable table = tableOf({pileOf({7, 7, 7, 7, 7}), Pile{}, Pile{}, Pile{}, Pile{}, Pile{}});
     ScorePiles(table);
-    EXPECT_LE(table.Sums[1], 35);
+    EXPECT_EQ(table.Sums[1], 35);
 }
 
 } // namespace

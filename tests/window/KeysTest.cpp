@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ApplicationTitle.h"
+#include "TableTexts.h"
 
 #include <QApplication>
 
@@ -38,6 +39,14 @@ const QStringList HelpLines{
     "sortierten Werten. Vor dort aus",
     "kann auch kopiert werden.",
 };
+
+// The texts themselves break their lines with a line feed followed by a carriage return, and
+// neither ends with a break; the boxes show each such pair as one break.
+TEST(HelpTexts, BreakTheirLinesWithLineFeedThenCarriageReturn) {
+    const QString lineFeedCarriageReturn = QStringLiteral("\n\r");
+    EXPECT_EQ(aboutText(), AboutLines.join(lineFeedCarriageReturn));
+    EXPECT_EQ(helpText(), HelpLines.join(lineFeedCarriageReturn));
+}
 
 struct HelpKey {
     const char* name;
