@@ -38,36 +38,22 @@ void ToolkitLoadAndDrawCard(benchmark::State& state) {
 }
 BENCHMARK(ToolkitLoadAndDrawCard);
 
-// Qt guessing the format, as QImage(fileName) does.
-void QtLoadAndDrawCard(benchmark::State& state) {
+// Qt's own load and draw of the same file: guessing the format, as QImage(fileName) does, or
+// told it is a BMP, its quickest way to a picture from a file.
+void QtLoadAndDrawCardAs(benchmark::State& state, const char* format) {
     const CardFile file;
     const QString path = file.path();
     QImage pile(71, 172, QImage::Format_RGB32);
     pile.fill(tk::qcolorOf(TableGreen));
     for (auto _ : state) {
-        const QImage card(path);
+        const QImage card(path, format);
         QPainter painter(&pile);
         painter.drawImage(0, LastSlotTop, card);
         painter.end();
         benchmark::DoNotOptimize(pile.constBits());
     }
 }
-BENCHMARK(QtLoadAndDrawCard);
-
-// Qt told the format, its quickest way to a picture from a file.
-void QtLoadBmpAndDrawCard(benchmark::State& state) {
-    const CardFile file;
-    const QString path = file.path();
-    QImage pile(71, 172, QImage::Format_RGB32);
-    pile.fill(tk::qcolorOf(TableGreen));
-    for (auto _ : state) {
-        const QImage card(path, "BMP");
-        QPainter painter(&pile);
-        painter.drawImage(0, LastSlotTop, card);
-        painter.end();
-        benchmark::DoNotOptimize(pile.constBits());
-    }
-}
-BENCHMARK(QtLoadBmpAndDrawCard);
+BENCHMARK_CAPTURE(QtLoadAndDrawCardAs, Guessed, nullptr);
+BENCHMARK_CAPTURE(QtLoadAndDrawCardAs, Bmp, "BMP");
 
 } // namespace
