@@ -72,6 +72,13 @@ void DealPiles(CardTable& table);
 // Totals every pile into Sums; the wild card counts as the highest other card of its pile.
 void ScorePiles(CardTable& table);
 
+// The bonus countdown. A new table starts it at 3; every table refresh lowers it by one while
+// it is above 0 and then names what is left: the value of the next bonus card, 0 for none.
+// So right after a draw the refresh names 2, after the 2 is placed 1, and after the 1 nothing.
+inline constexpr std::uint16_t BonusCountdownStart = 3;
+void StartBonusCountdown(CardTable& table);
+std::uint16_t CountDownBonus(CardTable& table);
+
 // Places the pending bonus card on the pile, scores, and takes the card back if its pile now
 // totals more than 18. Returns the number of piles over the limit.
 unsigned AddBonusCard(CardTable& table, std::size_t pile);

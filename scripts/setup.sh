@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
     g++ make cmake ninja-build git pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-charts-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     xvfb xdotool xclip x11-utils imagemagick
     tesseract-ocr tesseract-ocr-deu
     fonts-dejavu-core
-    dpkg-dev file desktop-file-utils
+    dbus-daemon at-spi2-core python3-pyatspi
+    dpkg-dev file desktop-file-utils lintian appstream
     time
 )
 

@@ -21,7 +21,6 @@ constexpr int TotalLeft = 15;
 constexpr int TotalTop = 180;
 constexpr int MemoColourX = 500;
 constexpr int MemoColourY = 100;
-constexpr std::uint16_t BonusCountdownStart = 3;
 
 std::string cardPictureOf(std::uint16_t card) {
     return std::to_string(card) + ".bmp";
@@ -102,7 +101,7 @@ void TForm1::FormCreate(QObject* /*sender*/) {
 void TForm1::Button1Click(QObject* sender) {
     ShuffleDeck(table_, coin_);
     DealPiles(table_);
-    table_.BonusLeft = BonusCountdownStart;
+    StartBonusCountdown(table_);
     Button2Click(sender);
 }
 
@@ -208,11 +207,9 @@ void TForm1::listSortedTotals() {
 }
 
 void TForm1::countDownBonus() {
-    if (table_.BonusLeft > 0) {
-        --table_.BonusLeft;
-    }
-    if (table_.BonusLeft > 0) {
-        tk::showMessageBox(QStringLiteral("Es ist noch eine ") + QString::number(table_.BonusLeft) +
+    const std::uint16_t next = CountDownBonus(table_);
+    if (next > 0) {
+        tk::showMessageBox(QStringLiteral("Es ist noch eine ") + QString::number(next) +
                            QStringLiteral(" hinzuzufügen"));
     }
 }

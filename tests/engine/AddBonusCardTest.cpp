@@ -7,19 +7,12 @@
 
 namespace {
 
-// The table refresh lowers the countdown after every click; the bonus tests do the same.
-void refreshCountdown(CardTable& table) {
-    if (table.BonusLeft > 0) {
-        --table.BonusLeft;
-    }
-}
-
 // A freshly drawn table as the window leaves it: countdown 3, lowered to 2 by the refresh.
 CardTable drawnTable(const Pile& first) {
     CardTable table = tableOf({first, pileOf({1, 2, 3}), pileOf({3, 3, 4}), pileOf({4, 4, 4}),
                                pileOf({5, 5, 5}), pileOf({3, 4, 7})},
                               3);
-    refreshCountdown(table);
+    CountDownBonus(table);
     return table;
 }
 
@@ -43,7 +36,7 @@ TEST_P(BonusSequenceTest, PlacesOrTakesBackAsTheLimitSays) {
     CardTable table = drawnTable(row.first);
     for (const Click& click : row.clicks) {
         EXPECT_EQ(AddBonusCard(table, click.pile), click.rejections) << "click on " << click.pile;
-        refreshCountdown(table);
+        CountDownBonus(table);
     }
     EXPECT_EQ(table.Piles[1], row.firstAfter);
     EXPECT_EQ(table.BonusLeft, row.bonusLeftAfter);
@@ -81,9 +74,19 @@ TEST(AddBonusCard, BonusCardsAddTheirOwnValueNextToTheWildCard) {
     EXPECT_EQ(table.Sums[1], 5);
     AddBonusCard(table, 1);
     EXPECT_EQ(table.Sums[1], 7);
-    refreshCountdown(table);
+    CountDownBonus(table);
     AddBonusCard(table, 1);
     EXPECT_EQ(table.Sums[1], 8);
+}
+
+TEST(BonusCountdown, NamesTwoThenOneThenNothing) {
+    CardTable table;
+    StartBonusCountdown(table);
+    EXPECT_EQ(table.BonusLeft, 3);
+    for (const std::uint16_t named : {2, 1, 0, 0}) {
+        EXPECT_EQ(CountDownBonus(table), named);
+        EXPECT_EQ(table.BonusLeft, named);
+    }
 }
 
 TEST(AddBonusCard, BeforeTheFirstDrawPlacesNothing) {

@@ -38,7 +38,8 @@ TEST(PlayedTables, KeepTheRulesThroughManyDrawsAndClicks) {
         ASSERT_EQ(draws, 32400);
         DealPiles(table);
         ASSERT_EQ(sortedDealtCards(table), allCards);
-        table.BonusLeft = 2; // 3, lowered by the refresh that follows the draw
+        StartBonusCountdown(table);
+        CountDownBonus(table); // the refresh that follows the draw
 
         std::vector<std::uint16_t> placed;
         for (int click = 0; click < 6; ++click) {
@@ -55,9 +56,7 @@ TEST(PlayedTables, KeepTheRulesThroughManyDrawsAndClicks) {
             if (before.BonusLeft > 0 && rejections == 0) {
                 placed.push_back(before.BonusLeft);
             }
-            if (table.BonusLeft > 0) {
-                --table.BonusLeft;
-            }
+            CountDownBonus(table);
             ScorePiles(table);
             for (std::size_t p = 1; p <= PileCount; ++p) {
                 ASSERT_LE(table.Sums[p], SumLimit);
