@@ -1,10 +1,13 @@
-// One new table (shuffle, deal, score) with three coins side by side: the program's coin, a
-// precomputed stream of the same bits (the floor), and a plain per-call distribution coin.
+// One new table (shuffle, deal, score) with three coins side by side: the coin the window
+// shuffles with, a precomputed stream of the same bits (the floor), and a plain per-call
+// distribution coin.
 #include "CardTable.h"
+#include "DeckCoin.h"
 #include "RandomCoin.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -12,21 +15,33 @@ namespace {
 
 constexpr std::size_t CoinsPerShuffle = 100 * 18 * 18;
 
-void newTable(CardTable& table, Coin auto&& coin) {
+// What the draw button does, then the scoring of the refresh that follows it.
+template <typename C> void newTable(CardTable& table, C&& coin) {
     ShuffleDeck(table, coin);
     DealPiles(table);
+    StartBonusCountdown(table);
     ScorePiles(table);
     benchmark::DoNotOptimize(table);
 }
 
+// The window's coin, called exactly as the draw button calls it.
 void BM_NewTable_ProgramCoin(benchmark::State& state) {
     CardTable table;
-    RandomCoin coin(1);
+    DeckCoin coin(1);
     for (auto _ : state) {
         newTable(table, coin);
     }
 }
 BENCHMARK(BM_NewTable_ProgramCoin);
+
+void BM_NewTable_StdFunctionCoin(benchmark::State& state) {
+    CardTable table;
+    std::function<unsigned()> coin = RandomCoin(1);
+    for (auto _ : state) {
+        newTable(table, coin);
+    }
+}
+BENCHMARK(BM_NewTable_StdFunctionCoin);
 
 void BM_NewTable_PrecomputedStream(benchmark::State& state) {
     RandomCoin source(1);

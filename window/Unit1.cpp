@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "RandomCoin.h"
 #include "TableTexts.h"
 
 #include "Boxes.h"
@@ -89,7 +88,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::FormCreate(QObject* /*sender*/) {
-    coin_ = RandomCoin(clockSeed());
+    coin_.seed(clockSeed());
     Memo1->clear();
     for (std::size_t p = 1; p <= PileCount; ++p) {
         piles_[p]->loadPicture("blank.bmp");

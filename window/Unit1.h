@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardTable.h"
+#include "DeckCoin.h"
 #include "OneBased.h"
 
 #include "Button.h"
@@ -50,9 +51,9 @@ public:
     void Button1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
     void Memo1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
 
-    // Replaces the coin that FormCreate seeded from the clock, so that tests can deal a known
-    // table.
-    void useCoin(std::function<unsigned()> coin) { coin_ = std::move(coin); }
+    // Puts a coin in place of the one that FormCreate seeds from the clock, so that tests can
+    // deal a known table.
+    void useCoin(std::function<unsigned()> coin) { coin_.replaceWith(std::move(coin)); }
 
 private:
     void layOutControls();
@@ -65,6 +66,6 @@ private:
     void countDownBonus();
 
     CardTable& table_;
-    std::function<unsigned()> coin_;
+    DeckCoin coin_{0};
     OneBased<tk::Image*, PileCount> piles_;
 };
