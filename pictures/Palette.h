@@ -1,12 +1,15 @@
 #pragma once
 
+#include "TableLayout.h"
+
 #include <QColor>
 
 // The colours the picture set is drawn in. TableGreen is the colour of the pile backgrounds,
 // of the totals' cells and of the text box, so everything behind the piles is drawn in it.
 namespace palette {
 
-inline const QColor TableGreen{73, 153, 70};
+inline const QColor TableGreen{channelsOf(::TableGreen).red, channelsOf(::TableGreen).green,
+                               channelsOf(::TableGreen).blue};
 inline const QColor TableShadow{52, 118, 50}; // the rail under the piles
 inline const QColor TableLight{132, 196, 122};
 inline const QColor TableEdge{34, 84, 34};

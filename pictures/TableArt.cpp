@@ -11,11 +11,11 @@ namespace {
 
 // The text box lies over this part of the table, which stays plain TableGreen so the box,
 // which takes its colour from the table, blends in.
-const QRect MemoArea{488, 40, 33, 97};
+const QRect MemoArea{MemoLeft - TableLeft, MemoTop - TableTop, MemoWidth, MemoHeight};
 
 // The frame around each total, centred on its digits: the text starts with three spaces.
 QRectF plaqueFor(int pile) {
-    return QRectF(totalX(pile) - 9.5, 175.5, 53, 22);
+    return QRectF(totalLeft(pile) - 9.5, 175.5, 53, 22);
 }
 
 void drawDashedCard(QPainter& painter, const QRectF& card) {
@@ -35,8 +35,9 @@ QImage drawPileBackground() {
     painter.setRenderHint(QPainter::Antialiasing);
 
     // A ghost of the fan of three cards the draw will put here.
-    for (int slot = 0; slot < 3; ++slot)
-        drawDashedCard(painter, QRectF(0.5, 0.5 + 18 * slot, PileWidth - 1.0, 99));
+    for (int slot = 0; slot < 3; ++slot) {
+        drawDashedCard(painter, QRectF(0.5, 0.5 + SlotStep * slot, PileWidth - 1.0, 99));
+    }
 
     QColor mark = palette::TableLight;
     mark.setAlpha(150);
@@ -61,8 +62,9 @@ QImage drawTable() {
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     // The rail under the piles, with a framed cell for each total.
-    painter.fillRect(QRect(0, 173, TableWidth, TableHeight - 173), palette::TableShadow);
-    painter.fillRect(QRect(0, 172, TableWidth, 1), palette::TableEdge);
+    painter.fillRect(QRect(0, PileHeight + 1, TableWidth, TableHeight - PileHeight - 1),
+                     palette::TableShadow);
+    painter.fillRect(QRect(0, PileHeight, TableWidth, 1), palette::TableEdge);
     painter.fillRect(QRect(0, TableHeight - 1, TableWidth, 1), palette::TableEdge);
     for (int pile = 1; pile <= 6; ++pile) {
         painter.setPen(QPen(palette::TableLight, 1.0));

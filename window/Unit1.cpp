@@ -14,13 +14,6 @@
 
 namespace {
 
-constexpr int SlotStep = 18;  // each later card of a pile lies 18 pixels lower
-constexpr int TotalStep = 79; // one less than the 80 between the piles
-constexpr int TotalLeft = 15;
-constexpr int TotalTop = 180;
-constexpr int MemoColourX = 500;
-constexpr int MemoColourY = 100;
-
 std::string cardPictureOf(std::uint16_t card) {
     return std::to_string(card) + ".bmp";
 }
@@ -54,16 +47,16 @@ void TForm1::layOutControls() {
     resize(537, 291);
     setAutoSize(true);
 
-    Image7->setGeometry(0, 32, 529, 201);
+    Image7->setGeometry(TableLeft, TableTop, TableWidth, TableHeight);
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        piles_[p]->setGeometry(80 * static_cast<int>(p - 1), 32, 71, 172);
+        piles_[p]->setGeometry(pileLeft(static_cast<int>(p)), TableTop, PileWidth, PileHeight);
     }
-    Button1->setGeometry(0, 0, 529, 33);
+    Button1->setGeometry(0, 0, TableWidth, ButtonHeight);
     Button1->setText(QStringLiteral("Karten ziehen"));
     Button2->setGeometry(200, 232, 75, 25);
     Button2->setText(QStringLiteral("anzeigen"));
     Button2->setVisible(false);
-    Memo1->setGeometry(488, 72, 33, 97);
+    Memo1->setGeometry(MemoLeft, MemoTop, MemoWidth, MemoHeight);
     Memo1->setColor(TableGreen);
     Memo1->setLines({QStringLiteral("Memo"), QStringLiteral("1")});
     setTabOrder({Button1, Button2, Memo1});
@@ -94,7 +87,7 @@ void TForm1::FormCreate(QObject* /*sender*/) {
         piles_[p]->loadPicture("blank.bmp");
     }
     Image7->loadPicture("blank2.bmp");
-    Memo1->setColor(Image7->canvas().pixelAt(MemoColourX, MemoColourY));
+    Memo1->setColor(Image7->canvas().pixelAt(MemoColorX, MemoColorY));
 }
 
 void TForm1::Button1Click(QObject* sender) {
@@ -191,7 +184,7 @@ void TForm1::writeTotals() {
     for (std::size_t p = 1; p <= PileCount; ++p) {
         const QString text =
             QStringLiteral("   ") + QString::number(table_.Sums[p]) + QStringLiteral("   ");
-        Image7->canvas().writeText(TotalStep * static_cast<int>(p - 1) + TotalLeft, TotalTop, text);
+        Image7->canvas().writeText(totalLeft(static_cast<int>(p)), TotalTop, text);
     }
 }
 

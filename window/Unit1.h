@@ -3,6 +3,7 @@
 #include "CardTable.h"
 #include "DeckCoin.h"
 #include "OneBased.h"
+#include "TableLayout.h"
 
 #include "Button.h"
 #include "Color.h"
@@ -16,9 +17,6 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
-
-// The green of the table: pile backgrounds, the cells of the totals, the text box.
-inline constexpr tk::Color TableGreen = 0x00469949;
 
 // The card table window: six piles on a table, the draw button, and the text box that lists
 // the six totals in ascending order.

@@ -16,6 +16,8 @@
 
 namespace {
 
+// The table's green written out here on purpose: the toolkit knows no table, and these tests are
+// an independent check of how a colour value is read.
 constexpr tk::Color TableGreen = 0x00469949;
 constexpr tk::Color Red = 0x000000FF;
 constexpr tk::Color Blue = 0x00FF0000;

@@ -11,6 +11,7 @@
 
 namespace {
 
+// The table's green written out here on purpose: the toolkit knows no table.
 constexpr tk::Color TableGreen = 0x00469949;
 
 class MemoBox : public testing::Test {

@@ -11,6 +11,12 @@ namespace {
 
 using StartUp = CardTableWindow;
 
+// The window's tests compare with TableGreen itself; this pins its value independently.
+TEST(TableLayout, TableGreenIsRed73Green153Blue70) {
+    EXPECT_EQ(TableGreen, 0x00469949U);
+    EXPECT_EQ(tk::qcolorOf(TableGreen), QColor(73, 153, 70));
+}
+
 TEST_F(StartUp, WindowIsTheSizeOfItsVisibleControlsWithItsCaption) {
     writePictureSet();
     start();
