@@ -17,7 +17,6 @@ public:
     explicit Canvas(Bitmap& target, std::function<void()> changed = {});
 
     void setBrushColor(Color color) { brush_ = color; }
-    Color brushColor() const { return brush_; }
 
     // Fills left..right-1 x top..bottom-1 with the brush and outlines that area on its edge:
     // right and bottom lie just outside the figure. An empty or inverted one draws nothing.

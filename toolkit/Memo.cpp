@@ -24,10 +24,6 @@ Memo::Memo(QWidget* parent)
     document()->setDocumentMargin(TextMargin);
 }
 
-void Memo::clear() {
-    QPlainTextEdit::clear();
-}
-
 void Memo::addLine(const QString& line) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);

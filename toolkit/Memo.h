@@ -14,7 +14,6 @@ class Memo : public QPlainTextEdit {
 public:
     explicit Memo(QWidget* parent);
 
-    void clear();
     // The line goes after the last line and is followed by a line break.
     void addLine(const QString& line);
     void setLines(const QStringList& lines);
