@@ -64,15 +64,24 @@ TEST(ShuffleDeck, StartsFromTheStartOrderWhateverTheDeckHeld) {
     EXPECT_EQ(table.Deck, StartOrder);
 }
 
-TEST(ShuffleDeck, AllSwapPassesRotateTheDeckByTwoEach) {
-    // Each all-swap pass rotates the deck by two, so after 100 passes the deck is the start
-    // order rotated by 200 mod 18 = 2: the first two cards end up last.
+// A coin that swaps at every draw of the first passes and never after: each all-swap pass
+// rotates the deck two positions towards the front, so k passes rotate it by 2k.
+class AllSwapPasses : public testing::TestWithParam<int> {};
+
+TEST_P(AllSwapPasses, RotateTheDeckByTwoEach) {
+    const int swappingPasses = GetParam();
     long draws = 0;
-    const CardTable table = drawWith(0, &draws);
+    CardTable table;
+    ShuffleDeck(
+        table, [&draws, swappingPasses] { return draws++ < swappingPasses * 18L * 18L ? 0U : 1U; });
+    const std::size_t rotation = static_cast<std::size_t>(2 * swappingPasses) % DeckSize;
     for (std::size_t n = 1; n <= DeckSize; ++n) {
-        EXPECT_EQ(table.Deck[n], StartOrder[(n + 1) % DeckSize + 1]) << "position " << n;
+        EXPECT_EQ(table.Deck[n], StartOrder[(n - 1 + rotation) % DeckSize + 1]) << "position " << n;
     }
 }
+
+// One pass moves the first two cards last; nine passes and 99 passes come back to the start.
+INSTANTIATE_TEST_SUITE_P(Passes, AllSwapPasses, testing::Values(1, 2, 9, 50, 99));
 
 TEST(DealPiles, ClearsTheBonusSlotsOfThePreviousTable) {
     CardTable table = tableOf({pileOf({6, 6, 5, 1}), pileOf({4, 4, 4, 2}), pileOf({1, 2, 3, 2, 1}),
@@ -91,6 +100,9 @@ TEST(DealPiles, ClearsTheBonusSlotsOfThePreviousTable) {
 
 TEST(CardTable, IsAllZeroBeforeTheFirstDraw) {
     const CardTable table;
+    for (std::size_t n = 1; n <= DeckSize; ++n) {
+        EXPECT_EQ(table.Deck[n], 0) << "position " << n;
+    }
     for (std::size_t p = 1; p <= PileCount; ++p) {
         EXPECT_EQ(table.Piles[p], Pile{});
         EXPECT_EQ(table.Sums[p], 0);

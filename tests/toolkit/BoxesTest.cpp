@@ -1,5 +1,4 @@
 #include "Boxes.h"
-#include "ApplicationTitle.h"
 #include "BoxLog.h"
 #include "Button.h"
 #include "Handlers.h"
@@ -29,8 +28,7 @@ TEST(MessageBox, ShowsTheTextWithOneOkButtonNoIconAndTheApplicationTitle) {
     EXPECT_EQ(box.text, QStringLiteral("Es ist noch eine 2 hinzuzufügen"));
     EXPECT_EQ(box.icon, tk::BoxIcon::None);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(box.title, tk::applicationTitle());
-    EXPECT_FALSE(box.title.isEmpty());
+    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
 }
 
 TEST(MessageBox, ShowsEachLineFeedAndCarriageReturnAsOneLineBreak) {
@@ -119,7 +117,7 @@ TEST(ErrorBox, ShowsTheErrorIconOneButtonAndTheTextWithItsFullStop) {
     EXPECT_EQ(box.icon, tk::BoxIcon::Error);
     EXPECT_TRUE(iconShown);
     EXPECT_EQ(box.buttons.size(), 1);
-    EXPECT_EQ(box.title, tk::applicationTitle());
+    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
 }
 
 TEST(HandlerBoundary, ShowsAnEscapingErrorAndReportsTheHandlerStopped) {

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,13 @@ TEST(Form, AutoSizeFitsTheClientAreaToTheVisibleControlsOnly) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quendelhof"));
 }
 
+// The position is that of the window on the screen once it is shown, not only a widget
+// property that the platform could place elsewhere.
 TEST(Form, StartsAtItsInitialPosition) {
     TableLikeForm form;
-    EXPECT_EQ(form.pos(), QPoint(192, 114));
+    form.show();
+    ASSERT_NE(form.windowHandle(), nullptr);
+    EXPECT_EQ(form.windowHandle()->framePosition(), QPoint(192, 114));
 }
 
 TEST(Form, UsesAnElevenPixelSansSerifFontForItsControls) {

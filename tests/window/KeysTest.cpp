@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "ApplicationTitle.h"
 #include "TableTexts.h"
 
 #include <QApplication>
@@ -40,12 +39,27 @@ const QStringList HelpLines{
     "kann auch kopiert werden.",
 };
 
-// The texts themselves break their lines with a line feed followed by a carriage return, and
-// neither ends with a break; the boxes show each such pair as one break.
+// Every line feed is followed by a carriage return, every carriage return follows a line feed,
+// and the text neither starts nor ends with a break.
+void expectLinesBrokenWithLineFeedThenCarriageReturn(const QString& text,
+                                                     const QStringList& lines) {
+    EXPECT_EQ(text.count(u'\n'), lines.size() - 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ASSERT_LT(i + 1, text.size()) << "a line feed at the very end";
+            EXPECT_EQ(text[i + 1], u'\r') << "after the line feed at " << i;
+        }
+        if (text[i] == u'\r') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == u'\n') << "a lone carriage return at " << i;
+        }
+    }
+    EXPECT_EQ(text.split(QStringLiteral("\n\r")), lines);
+}
+
+// The boxes show each such pair as one break (the box tests prove that).
 TEST(HelpTexts, BreakTheirLinesWithLineFeedThenCarriageReturn) {
-    const QString lineFeedCarriageReturn = QStringLiteral("\n\r");
-    EXPECT_EQ(aboutText(), AboutLines.join(lineFeedCarriageReturn));
-    EXPECT_EQ(helpText(), HelpLines.join(lineFeedCarriageReturn));
+    expectLinesBrokenWithLineFeedThenCarriageReturn(aboutText(), AboutLines);
+    expectLinesBrokenWithLineFeedThenCarriageReturn(helpText(), HelpLines);
 }
 
 struct HelpKey {
@@ -75,7 +89,7 @@ TEST_P(HelpKeys, ShowTheirTextLineForLineWhereverTheFocusIs) {
     EXPECT_EQ(box.text.split(u'\n'), *row.lines);
     EXPECT_EQ(box.icon, tk::BoxIcon::None);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(box.title, tk::applicationTitle());
+    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
     EXPECT_EQ(form_->Memo1->text(), QString()); // the key typed nothing
     EXPECT_EQ(table_.BonusLeft, 0);             // and dealt nothing
 }

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "ApplicationTitle.h"
 
 #include <QApplication>
 
@@ -88,7 +87,7 @@ TEST_F(StartUp, InAnEmptyFolderShowsOneErrorAndTheWindowStillWorks) {
         const BoxLog::Entry& box = startUp.boxes().front();
         EXPECT_EQ(box.text, QStringLiteral("Datei blank.bmp kann nicht geöffnet werden."));
         EXPECT_EQ(box.icon, tk::BoxIcon::Error);
-        EXPECT_EQ(box.title, tk::applicationTitle());
+        EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
     }
     EXPECT_FALSE(windowShownDuringBox);
     EXPECT_TRUE(form_->isVisible());
