@@ -1,5 +1,5 @@
-#include "CardTable.h"
 #include "DeckCoin.h"
+#include "CardTable.h"
 #include "RandomCoin.h"
 
 #include <gtest/gtest.h>
