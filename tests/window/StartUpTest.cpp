@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-
 #include <QApplication>
 
 #include <ostream>
