@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the bitmap reader's fuzz target with clang (libFuzzer, ASan, UBSan) into build/fuzz/
 # and runs it for the given number of seconds, seeded with the BMP Suite files.
-# Usage: fuzz/fuzz.sh [seconds]    (default 60)
+# Usage: fuzz/fuzz.sh [seconds]    (default 60). Without clang++ it fails, unless a developer
+# running it by hand sets QUENDELHOF_ALLOW_SKIP=1 (scripts/lib/require.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 out=build/fuzz
 
-if ! command -v clang++ >/dev/null; then
-    echo "fuzz: clang++ not found, fuzzing skipped"
-    exit 0
-fi
+source scripts/lib/require.sh
+require_tools fuzz clang++
 
 mkdir -p "$out/corpus" "$out/findings"
+rm -f "$out/last-run.log"
+touch "$out/run-started" # findings newer than this are this run's
 clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I toolkit/bmp toolkit/bmp/*.cpp fuzz/BmpFuzzer.cpp -o "$out/bmp_fuzzer.new.$$"

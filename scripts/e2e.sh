@@ -3,8 +3,7 @@
 # folder with the picture set, press "Karten ziehen", close the bonus notice with Return, offer
 # the 2 to a pile it would take past 18 (when the deal has one), place the 2 and the 1 on two
 # piles, check screenshots against the picture set, and copy the text box's contents with the
-# keyboard to read them back from the clipboard. The notices are read with tesseract when it
-# is there.
+# keyboard to read them back from the clipboard. The notices are read with tesseract.
 #
 #   e2e.sh --program PATH --checker PATH (--draw-pictures PATH | --workdir DIR)
 #          [--scale N] [--screenshot FILE] [--keep DIR]
@@ -12,10 +11,11 @@
 # --draw-pictures draws a fresh picture set into a temporary folder and runs there; --workdir
 # runs in a folder that already holds one (an installed program). --screenshot saves the window
 # after the bonus cards are placed. --keep leaves the screenshots and logs in DIR.
-# Exits 77 when a tool it needs is missing, so ctest reports the test as skipped.
+# A missing tool fails the run (see scripts/lib/require.sh).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib/xsession.sh"
+source "$here/lib/require.sh"
 
 program= checker= draw= workdir= scale=1 screenshot= keep=
 while (($#)); do
@@ -36,14 +36,9 @@ program=$(realpath "$program")
 [ -x "$checker" ] || xs_fail "no window-checker at '$checker'"
 [ -n "$draw$workdir" ] || xs_fail "give --draw-pictures or --workdir"
 
-missing=()
-for tool in Xvfb xdotool xclip xwininfo import; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-    echo "SKIP: missing ${missing[*]} (scripts/setup.sh installs them)"
-    exit 77
-fi
+require_tools e2e Xvfb xdotool xclip xwininfo import convert tesseract
+tesseract --list-langs 2>/dev/null | grep -qx deu ||
+    require_or_skip e2e "tesseract cannot read German (tesseract-ocr-deu is missing)"
 
 tmp=$(mktemp -d)
 finish() {
@@ -77,10 +72,6 @@ xs_start_program "$workdir" "$tmp/program.log" \
     env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program"
 
 # The text of a window, read from a screenshot scaled three times.
-have_ocr=
-if command -v tesseract >/dev/null && tesseract --list-langs 2>/dev/null | grep -qx deu; then
-    have_ocr=1
-fi
 read_window() {
     local x y w h
     xs_screenshot "$tmp/read.png"
@@ -94,12 +85,12 @@ xs_find_main Quendelhof
 read -r wx wy ww wh <<<"$(xs_geometry "$XS_MAIN")"
 window="$wx,$wy,$ww,$wh"
 if ((ww != 529 * scale || wh != 233 * scale)); then
-    [ -n "$have_ocr" ] && xs_log "it reads: $(read_window "$XS_MAIN")"
+    xs_log "it reads: $(read_window "$XS_MAIN")"
     xs_fail "the first window is ${ww}x${wh}: a message box before the main window?"
 fi
 xs_log "window $XS_MAIN at $window"
 if xs_notice_once; then
-    [ -n "$have_ocr" ] && xs_log "it reads: $(read_window "$XS_NOTICE")"
+    xs_log "it reads: $(read_window "$XS_NOTICE")"
     xs_fail "a message box is open at start"
 fi
 
@@ -114,15 +105,13 @@ xs_click $(at 500 225)
 xs_screenshot "$tmp/start.png"
 check_screen start "$tmp/start.png" || xs_fail "the window at start does not show the pictures"
 
-# notice TEXT: waits for the next message box, reads it when tesseract is there, closes it.
+# notice TEXT: waits for the next message box, reads it, closes it.
 notice() {
     xs_wait_notice 10
-    if [ -n "$have_ocr" ]; then
-        local text
-        text=$(read_window "$XS_NOTICE")
-        xs_log "notice reads: $text"
-        [[ $text == *"$1"* ]] || xs_fail "the notice does not say '$1'"
-    fi
+    local text
+    text=$(read_window "$XS_NOTICE")
+    xs_log "notice reads: $text"
+    [[ $text == *"$1"* ]] || xs_fail "the notice does not say '$1'"
     xs_close_notice "$XS_NOTICE"
 }
 
