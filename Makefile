@@ -11,7 +11,11 @@ run: pictures
 	@[ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ] || { echo "make run: no display (DISPLAY is not set)" >&2; exit 1; }
 	cd $(PICTURES) && exec $(CURDIR)/build/release/window/quendelhof
 
+# Every check, then one line that adds up what ran. A tool that a test needs and that is missing
+# fails the run here; only a script run by hand may skip (scripts/lib/require.sh).
+test: export QUENDELHOF_ALLOW_SKIP :=
 test: setup format-check test-debug test-sanitize tidy fuzz-smoke
+	@bash scripts/test-summary.sh
 
 setup:
 	@bash scripts/setup.sh
@@ -36,7 +40,7 @@ screenshot: build-release
 	bash scripts/screenshot.sh build/release docs/screenshot.png
 
 test-debug: build-debug
-	ctest --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS) --output-junit ctest-results.xml
 
 build-sanitize: setup
 	cmake --preset sanitize >/dev/null
@@ -45,7 +49,7 @@ build-sanitize: setup
 # Unit and window tests again under AddressSanitizer, UndefinedBehaviorSanitizer and leak checks;
 # the end-to-end runs (label e2e) already ran against the debug build.
 test-sanitize: build-sanitize
-	ctest --preset sanitize -j $(JOBS) -LE e2e
+	ctest --preset sanitize -j $(JOBS) -LE e2e --output-junit ctest-results.xml
 
 tidy: build-debug
 	bash scripts/tidy.sh build/debug
