@@ -33,8 +33,9 @@ QImage flattenCard(const QImage& drawn, QColor seeThrough, QColor rim) {
                 continue;
             }
             QRgb pixel = blend(in[x], rim.rgb());
-            if ((pixel & RGB_MASK) == (key & RGB_MASK))
+            if ((pixel & RGB_MASK) == (key & RGB_MASK)) {
                 pixel = qRgb(qRed(pixel), qGreen(pixel) + 1, qBlue(pixel));
+            }
             out[x] = pixel;
         }
     }
@@ -42,19 +43,22 @@ QImage flattenCard(const QImage& drawn, QColor seeThrough, QColor rim) {
 }
 
 void write24BitBitmap(const QImage& image, const QString& path) {
-    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
         throw failure(path, "cannot be written");
+    }
 
     // The window takes a picture's bottom-left pixel as its see-through colour, which only
     // holds for a true-colour file; make sure Qt wrote one.
     QFile written(path);
-    if (!written.open(QIODevice::ReadOnly))
+    if (!written.open(QIODevice::ReadOnly)) {
         throw failure(path, "cannot be read back");
+    }
     const QByteArray header = written.read(30);
     const bool isBmp = header.size() == 30 && header.startsWith("BM");
     const int bitsPerPixel = isBmp ? quint8(header[28]) | quint8(header[29]) << 8 : 0;
-    if (bitsPerPixel != 24)
+    if (bitsPerPixel != 24) {
         throw failure(path, "was not written as a 24-bit bitmap");
+    }
 }
 
 } // namespace bitmap_file

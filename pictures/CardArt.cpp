@@ -54,10 +54,11 @@ QPainterPath starPath(QPointF centre, qreal outer, qreal inner, int points = 5) 
         const qreal radius = i % 2 == 0 ? outer : inner;
         const qreal angle = -M_PI / 2 + i * M_PI / points;
         const QPointF corner(centre.x() + radius * qCos(angle), centre.y() + radius * qSin(angle));
-        if (i == 0)
+        if (i == 0) {
             path.moveTo(corner);
-        else
+        } else {
             path.lineTo(corner);
+        }
     }
     path.closeSubpath();
     return path;
@@ -119,25 +120,26 @@ struct PipSpot {
 
 std::span<const PipSpot> pipLayout(int value) {
     constexpr qreal L = 23.5, C = 35.5, R = 47.5;
-    static const std::array<PipSpot, 1> one{{{C, 50}}};
-    static const std::array<PipSpot, 2> two{{{C, 32}, {C, 68}}};
-    static const std::array<PipSpot, 3> three{{{C, 29}, {C, 50}, {C, 71}}};
-    static const std::array<PipSpot, 4> four{{{L, 33}, {R, 33}, {L, 67}, {R, 67}}};
-    static const std::array<PipSpot, 5> five{{{L, 31}, {R, 31}, {C, 50}, {L, 69}, {R, 69}}};
-    static const std::array<PipSpot, 6> six{{{L, 30}, {R, 30}, {L, 50}, {R, 50}, {L, 70}, {R, 70}}};
+    static const std::array<PipSpot, 1> OnePip{{{C, 50}}};
+    static const std::array<PipSpot, 2> TwoPips{{{C, 32}, {C, 68}}};
+    static const std::array<PipSpot, 3> ThreePips{{{C, 29}, {C, 50}, {C, 71}}};
+    static const std::array<PipSpot, 4> FourPips{{{L, 33}, {R, 33}, {L, 67}, {R, 67}}};
+    static const std::array<PipSpot, 5> FivePips{{{L, 31}, {R, 31}, {C, 50}, {L, 69}, {R, 69}}};
+    static const std::array<PipSpot, 6> SixPips{
+        {{L, 30}, {R, 30}, {L, 50}, {R, 50}, {L, 70}, {R, 70}}};
     switch (value) {
     case 1:
-        return one;
+        return OnePip;
     case 2:
-        return two;
+        return TwoPips;
     case 3:
-        return three;
+        return ThreePips;
     case 4:
-        return four;
+        return FourPips;
     case 5:
-        return five;
+        return FivePips;
     default:
-        return six;
+        return SixPips;
     }
 }
 
@@ -155,8 +157,9 @@ void drawPlainCard(QPainter& painter, int value) {
         drawPip(painter, QPointF(35.5, 50), 13, 18, ink);
         return;
     }
-    for (const PipSpot spot : pipLayout(value))
+    for (const PipSpot spot : pipLayout(value)) {
         drawPip(painter, QPointF(spot.x, spot.y), 6.5, 9, ink);
+    }
 }
 
 void drawWildCard(QPainter& painter) {
@@ -223,10 +226,11 @@ void drawCard(QPainter& painter, const QRectF& card, int value) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(card.topLeft());
     painter.scale(card.width() / CardWidth, card.height() / CardHeight);
-    if (value == WildValue)
+    if (value == WildValue) {
         drawWildCard(painter);
-    else
+    } else {
         drawPlainCard(painter, value);
+    }
     painter.restore();
 }
 

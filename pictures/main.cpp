@@ -28,15 +28,17 @@ QImage drawCardPicture(int value) {
 
 void drawPictureSet(const QDir& folder) {
     // 0.bmp is the empty slot: see-through all over.
-    for (int value = 0; value <= card_art::WildValue; ++value)
+    for (int value = 0; value <= card_art::WildValue; ++value) {
         bitmap_file::write24BitBitmap(drawCardPicture(value),
                                       folder.filePath(QString("%1.bmp").arg(value)));
+    }
     bitmap_file::write24BitBitmap(table_art::drawPileBackground(), folder.filePath("blank.bmp"));
     bitmap_file::write24BitBitmap(table_art::drawTable(), folder.filePath("blank2.bmp"));
     for (const int size : {64, 128, 256}) {
         const QString name = folder.filePath(QString("quendelhof-%1.png").arg(size));
-        if (!icon_art::drawIcon(size).save(name, "PNG"))
+        if (!icon_art::drawIcon(size).save(name, "PNG")) {
             throw std::runtime_error(QString("%1: cannot be written").arg(name).toStdString());
+        }
     }
 }
 
@@ -44,8 +46,9 @@ void drawPictureSet(const QDir& folder) {
 
 int main(int argc, char** argv) {
     // Drawing needs fonts but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
 
     const QStringList args = QCoreApplication::arguments();

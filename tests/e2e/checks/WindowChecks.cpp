@@ -14,8 +14,9 @@ public:
     explicit Checks(QStringList& failures)
         : failures_(failures) {}
     void expect(bool ok, const QString& what) {
-        if (!ok)
+        if (!ok) {
             failures_.append(what);
+        }
     }
 
 private:
@@ -26,9 +27,11 @@ private:
 QImage inWindow(const QImage& picture, QPoint at) {
     QImage window(layout::Window, QImage::Format_RGB32);
     window.fill(Qt::black);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             window.setPixel(at.x() + x, at.y() + y, picture.pixel(x, y));
+        }
+    }
     return window;
 }
 
@@ -40,8 +43,9 @@ QString percent(double share) {
 std::vector<QRect> visibleTable() {
     std::vector<QRect> parts;
     const int top = layout::Button.bottom() + 1;
-    for (int p = 1; p < layout::Piles; ++p)
+    for (int p = 1; p < layout::Piles; ++p) {
         parts.push_back(QRect(layout::pile(p).right() + 1, top, 9, 172 - 1));
+    }
     const int right = layout::pile(layout::Piles).right() + 1;
     parts.push_back(QRect(right, top, 529 - right, layout::Memo.top() - top));
     parts.push_back(QRect(right, layout::Memo.bottom() + 1, 529 - right,
@@ -58,10 +62,13 @@ std::vector<QRect> visibleTable() {
 void checkTable(Checks& checks, const Screen& screen, const Pictures& pictures,
                 const std::vector<QRect>& written) {
     QImage expected = inWindow(pictures.table, layout::TableOrigin);
-    for (const QRect& cell : written)
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x)
+    for (const QRect& cell : written) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
                 expected.setPixel(x, y, screen.image().pixel(x, y));
+            }
+        }
+    }
     for (const QRect& part : visibleTable()) {
         const double off = screen.mismatch(part, expected);
         checks.expect(off <= screen.allowedMismatch(),
@@ -124,11 +131,12 @@ void drawnTableChecks(Checks& checks, const Screen& screen, const Screen& start,
                           .arg(percent(off)));
         piles.push_back(values);
         dealt.insert(dealt.end(), values.begin(), values.begin() + 3);
-        for (int s = 3; s < layout::Slots; ++s)
+        for (int s = 3; s < layout::Slots; ++s) {
             checks.expect(values[s] <= 2, QString("pile %1 slot %2 holds a %3, not a bonus card")
                                               .arg(p)
                                               .arg(s + 1)
                                               .arg(values[s]));
+        }
     }
     std::sort(dealt.begin(), dealt.end());
     const std::vector<int> deck{1, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7};
@@ -158,8 +166,9 @@ std::optional<QImage> cropWindow(const QImage& shot, const QRect& window, int sc
                       .arg(layout::Window.width() * scale)
                       .arg(layout::Window.height() * scale));
     checks.expect(shot.rect().contains(window), "the window is not wholly on the screen");
-    if (failures.size() != before)
+    if (failures.size() != before) {
         return std::nullopt;
+    }
     return shot.copy(window);
 }
 

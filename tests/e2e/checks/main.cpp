@@ -17,16 +17,18 @@
 namespace {
 
 int report(const QStringList& failures) {
-    for (const QString& failure : failures)
+    for (const QString& failure : failures) {
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
+    }
     return failures.isEmpty() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -54,24 +56,29 @@ int main(int argc, char** argv) {
             return std::nullopt;
         }
         const auto cropped = window_checks::cropWindow(shot, window, scale, failures);
-        if (!cropped)
+        if (!cropped) {
             return std::nullopt;
+        }
         return Screen(*cropped, scale);
     };
     try {
         const Pictures pictures = loadPictures(parser.value("pictures"));
         const auto shot = screen(args[1]);
-        if (!shot)
+        if (!shot) {
             return report(failures);
-        if (args[0] == "start")
+        }
+        if (args[0] == "start") {
             return report(window_checks::checkStart(*shot, pictures).failures);
+        }
         const auto start = screen(args[2]);
-        if (!start)
+        if (!start) {
             return report(failures);
+        }
         const auto result = window_checks::checkDrawnTable(*shot, *start, pictures);
         int p = 0;
-        for (const PileValues& v : result.piles)
+        for (const PileValues& v : result.piles) {
             std::printf("%d %d %d %d %d %d %d\n", ++p, v[0], v[1], v[2], v[3], v[4], pileTotal(v));
+        }
         return report(result.failures);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "FAIL: %s\n", error.what());
