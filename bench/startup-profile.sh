@@ -7,7 +7,7 @@
 #   bench/startup-profile.sh [build directory] [lines]   (default: build/release, 25 lines)
 #
 # Uses the platform in QT_QPA_PLATFORM, offscreen when it is not set.
-set -euo pipefail
+set -eu # no pipefail: head ends the listing early
 build=$(realpath "${1:-build/release}")
 lines=${2:-25}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -26,7 +26,7 @@ for name in quendelhof-first-frame text-window; do
             >/dev/null 2>"$work/$name.log")
     total=$(sed -n 's/^summary: //p' "$work/$name.out")
     echo "== $name: $total instructions in all, on $QT_QPA_PLATFORM; inclusive, largest first"
-    callgrind_annotate --inclusive=yes --threshold=100 "$work/$name.out" 2>/dev/null |
-        sed -n '/^Ir/,$p' | sed '1,2d' | grep -v '^$' | head -n "$lines" |
-        sed -E 's/ \([^)]*\)$//; s/\[[^]]*\]//g' | cut -c1-150
+    callgrind_annotate --inclusive=yes --threshold=100 "$work/$name.out" >"$work/$name.txt" 2>&1
+    sed -n '/^Ir/,$p' "$work/$name.txt" | sed '1,2d' | grep -v -e '^$' -e '???:0x' |
+        head -n "$lines" | sed -E 's/ \[[^]]*\]//g' | cut -c1-150
 done
