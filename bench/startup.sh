@@ -8,7 +8,9 @@
 #   bench/startup.sh [build directory] [runs] [platform]   (default: build/release, 21, offscreen)
 #
 # The platform is offscreen or xcb; xcb uses the display in DISPLAY, or starts a private Xvfb
-# when there is none.
+# when there is none. PROGRAM=path puts another build of the program in its place (to compare a
+# change with what it replaces). The processor time (user + system) is shown beside the wall
+# time: on a busy machine it is the steadier of the two.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(realpath "${1:-build/release}")
@@ -16,7 +18,7 @@ runs=${2:-21}
 export QT_QPA_PLATFORM=${3:-${QT_QPA_PLATFORM:-offscreen}}
 names=(program text bare)
 declare -A binary=(
-    [program]="$build/bench/quendelhof-first-frame"
+    [program]="${PROGRAM:-$build/bench/quendelhof-first-frame}"
     [text]="$build/bench/text-window"
     [bare]="$build/bench/bare-window"
 )
@@ -30,21 +32,21 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-"$build/pictures/draw-pictures" "$pictures" >/dev/null 2>&1
+QT_QPA_PLATFORM=offscreen "$build/pictures/draw-pictures" "$pictures" >/dev/null 2>&1
 
 if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${DISPLAY:-}" ]; then
     source "$here/../scripts/lib/xsession.sh"
     xs_start_xvfb 1024x768 "$work"
 fi
 
-# One run: prints wall milliseconds and peak resident kilobytes.
+# One run: prints wall milliseconds, peak resident kilobytes and processor milliseconds.
 run_once() {
     local start end
     start=$EPOCHREALTIME
-    (cd "$pictures" && /usr/bin/time -f %M -o "$work/.peak" "$1" >/dev/null 2>&1)
+    (cd "$pictures" && /usr/bin/time -f '%M %U %S' -o "$work/.peak" "$1" >/dev/null 2>&1)
     end=$EPOCHREALTIME
     awk -v s="$start" -v e="$end" -v k="$(cat "$work/.peak")" \
-        'BEGIN { printf "%.2f %d\n", (e - s) * 1000, k }'
+        'BEGIN { split(k, t, " "); printf "%.2f %d %.0f\n", (e - s) * 1000, t[1], (t[2] + t[3]) * 1000 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,15 +64,18 @@ done
 
 report() {
     local name=$1
-    printf '%-8s first frame %8.2f ms   peak memory %7.2f MiB\n' "$name" \
+    printf '%-8s first frame %8.2f ms   peak memory %7.2f MiB   processor %6.0f ms\n' "$name" \
         "$(cut -d' ' -f1 "$work/.$name" | median)" \
-        "$(cut -d' ' -f2 "$work/.$name" | median | awk '{ print $1 / 1024 }')"
+        "$(cut -d' ' -f2 "$work/.$name" | median | awk '{ print $1 / 1024 }')" \
+        "$(cut -d' ' -f3 "$work/.$name" | median)"
 }
 ratio() {
     local floor=$1
-    paste -d' ' "$work/.program" "$work/.$floor" | awk '{ print $1 / $3, $2 / $4 }' >"$work/.ratios"
-    printf 'program / %-4s   first frame %7.3f     peak memory %7.3f\n' "$floor" \
-        "$(cut -d' ' -f1 "$work/.ratios" | median)" "$(cut -d' ' -f2 "$work/.ratios" | median)"
+    paste -d' ' "$work/.program" "$work/.$floor" |
+        awk '{ print $1 / $4, $2 / $5, ($6 > 0 ? $3 / $6 : 1) }' >"$work/.ratios"
+    printf 'program / %-4s   first frame %7.3f     peak memory %7.3f     processor %7.3f\n' "$floor" \
+        "$(cut -d' ' -f1 "$work/.ratios" | median)" "$(cut -d' ' -f2 "$work/.ratios" | median)" \
+        "$(cut -d' ' -f3 "$work/.ratios" | median)"
 }
 echo "platform $QT_QPA_PLATFORM, $runs alternating runs each, medians; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for name in "${names[@]}"; do
@@ -82,5 +87,5 @@ ratio bare
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ -n "${SHOW_RUNS:-}" ]; then
     paste -d' ' "$work/.program" "$work/.text" "$work/.bare" |
-        sed 's/^/program ms, KiB, text ms, KiB, bare ms, KiB: /'
+        sed 's/^/program ms KiB cpu-ms, text ms KiB cpu-ms, bare ms KiB cpu-ms: /'
 fi

@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 
 # One name for the desktop entry and the metainfo, so that software centres pair them.
-set(QUENDELHOF_APP_ID org.example.Quendelhof)
+set(QUENDELHOF_APP_ID org.example.quendelhof)
 set(QUENDELHOF_HOMEPAGE "https://www.example.org/quendelhof"
     CACHE STRING "Home page named in the metainfo")
 set(QUENDELHOF_SCREENSHOT_URL "${QUENDELHOF_HOMEPAGE}/screenshot.png"

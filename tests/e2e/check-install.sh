@@ -5,7 +5,7 @@
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build=$1
-id=org.example.Quendelhof
+id=org.example.quendelhof
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
