@@ -93,7 +93,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
                                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quendelhof maintainers <quendelhof@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not a game of its own but a helper for tabletop role-playing games, with its command in
+# /usr/bin; Debian's section games would want it in /usr/games, off the PATH of root.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt and C++ libraries come from dpkg-shlibdeps; the font the window falls back on does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
