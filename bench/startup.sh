@@ -39,14 +39,19 @@ if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${DISPLAY:-}" ]; then
     xs_start_xvfb 1024x768 "$work"
 fi
 
-# One run: prints wall milliseconds, peak resident kilobytes and processor milliseconds.
+# One run: prints wall milliseconds, peak resident kilobytes and processor milliseconds (user +
+# system), from the start of the process to its end, as the kernel counts them for it.
 run_once() {
-    local start end
-    start=$EPOCHREALTIME
-    (cd "$pictures" && /usr/bin/time -f '%M %U %S' -o "$work/.peak" "$1" >/dev/null 2>&1)
-    end=$EPOCHREALTIME
-    awk -v s="$start" -v e="$end" -v k="$(cat "$work/.peak")" \
-        'BEGIN { split(k, t, " "); printf "%.2f %d %.0f\n", (e - s) * 1000, t[1], (t[2] + t[3]) * 1000 }'
+    (cd "$pictures" && python3 -c '
+import os, sys, time
+null = os.open(os.devnull, os.O_WRONLY)
+actions = [(os.POSIX_SPAWN_DUP2, null, 1), (os.POSIX_SPAWN_DUP2, null, 2)]
+start = time.perf_counter()
+pid = os.posix_spawn(sys.argv[1], sys.argv[1:], os.environ, file_actions=actions)
+_, status, usage = os.wait4(pid, 0)
+wall = time.perf_counter() - start
+print("%.2f %d %.2f" % (wall * 1000, usage.ru_maxrss, (usage.ru_utime + usage.ru_stime) * 1000))
+' "$1")
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -64,7 +69,7 @@ done
 
 report() {
     local name=$1
-    printf '%-8s first frame %8.2f ms   peak memory %7.2f MiB   processor %6.0f ms\n' "$name" \
+    printf '%-8s first frame %8.2f ms   peak memory %7.2f MiB   processor %7.2f ms\n' "$name" \
         "$(cut -d' ' -f1 "$work/.$name" | median)" \
         "$(cut -d' ' -f2 "$work/.$name" | median | awk '{ print $1 / 1024 }')" \
         "$(cut -d' ' -f3 "$work/.$name" | median)"
