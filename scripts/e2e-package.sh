@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Unpacks the built Debian package into a temporary root and runs the end-to-end test against
 # what it holds: the program and picture folder named by its desktop entry (Exec and Path,
-# relocated into the temporary root), with the icon the entry names.
+# relocated into the temporary root), with the icon the entry names. Checks the metadata as the
+# desktop's tools read it, that the package, the metainfo and the program agree on the version,
+# and which folder the installed command starts in.
 #
 #   e2e-package.sh --deb-dir DIR --checker PATH [e2e.sh options such as --scale]
 set -euo pipefail
@@ -44,11 +46,24 @@ dpkg-deb -x "$deb" "$root"
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] || fail "the package installs outside /usr: $outside"
 
-entry=$root/usr/share/applications/quendelhof.desktop
-[ -f "$entry" ] || fail "no desktop entry at /usr/share/applications/quendelhof.desktop"
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+((${#metainfos[@]} == 1)) || fail "expected one metainfo file, found ${#metainfos[@]}"
+metainfo=${metainfos[0]}
+id=$(basename "$metainfo" .metainfo.xml)
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not its file name $id"
+entry=$root/usr/share/applications/$id.desktop
+[ -f "$entry" ] || fail "no desktop entry at /usr/share/applications/$id.desktop"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli finds faults in the package"
+fi
+version=$(dpkg-deb -f "$deb" Version)
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$version" = "$release" ] || fail "package version $version, metainfo release $release"
+zcat "$root/usr/share/doc/quendelhof/changelog.gz" | head -n 1 | grep -qF "quendelhof ($version)" ||
+    fail "the changelog's latest entry is not version $version"
 key() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(key Exec) path=$(key Path) icon=$(key Icon)
 echo "Exec=$exec_line Path=$path Icon=$icon"
@@ -57,6 +72,35 @@ echo "Exec=$exec_line Path=$path Icon=$icon"
 for size in 64 128 256; do
     [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
         fail "no ${size}x${size} icon named $icon"
+done
+
+# The folder the installed command runs the program in, as it is typed in a terminal there.
+program_folder_from() {
+    local folder=$1 pid cwd=
+    (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen "$root/usr/bin/quendelhof") >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 500); do
+        if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ]; then
+            cwd=$(readlink "/proc/$pid/cwd")
+            break
+        fi
+        sleep 0.02
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$cwd"
+}
+program=$root/usr/lib/quendelhof/quendelhof
+[ -x "$program" ] || fail "no program at /usr/lib/quendelhof/quendelhof"
+installed_pictures=$root/usr/share/quendelhof/pictures
+mkdir "$root/home" "$root/own-set" "$root/one-card"
+cp "$installed_pictures"/*.bmp "$root/own-set/"
+cp "$installed_pictures/7.bmp" "$root/one-card/"
+for case in "home $installed_pictures" "own-set $root/own-set" "one-card $root/one-card"; do
+    read -r folder expected <<<"$case"
+    got=$(program_folder_from "$root/$folder")
+    [ "$got" = "$expected" ] || fail "started in $folder, the program runs in '$got', not $expected"
+    echo "started in $folder: runs in ${expected#"$root"}"
 done
 
 "$here/e2e.sh" --program "$root$exec_line" --workdir "$root$path" --checker "$checker" "${rest[@]}"

@@ -17,6 +17,12 @@ void Image::loadPicture(const std::string& fileName) {
     update();
 }
 
+void Image::setPicture(const Bitmap& picture) {
+    picture_ = picture;
+    hasPicture_ = true;
+    update();
+}
+
 Canvas& Image::canvas() {
     if (!hasPicture_) {
         picture_ = Bitmap(width(), height(), White);

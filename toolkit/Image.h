@@ -18,6 +18,9 @@ public:
 
     // The picture becomes a bitmap of the file's size and pixels; throws bmp::ReadError.
     void loadPicture(const std::string& fileName);
+    // The picture becomes a copy of the bitmap, as if loaded from the file it came from; drawing
+    // on either leaves the other as it is.
+    void setPicture(const Bitmap& picture);
 
     // An image without a picture gets a white bitmap of its own size here.
     Canvas& canvas();

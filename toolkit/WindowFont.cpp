@@ -1,16 +1,31 @@
 #include "WindowFont.h"
 
+#include <QFontDatabase>
+#include <QString>
 #include <QStringList>
 
 namespace tk {
 
 namespace {
+
 constexpr int EightPointsAt96Dpi = 11;
+
+// The one family the window uses, looked up once: a family that is not installed would send
+// every font of the window through the platform's search for a substitute. Asking for the
+// styles of one family reads only that family, where listing all of them reads every one.
+QString windowFontFamily() {
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        return QFontDatabase::styles(wanted).isEmpty() ? QStringLiteral("DejaVu Sans") : wanted;
+    }();
+    return family;
 }
+
+} // namespace
 
 QFont windowFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{windowFontFamily()});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(EightPointsAt96Dpi);
     return font;

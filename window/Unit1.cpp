@@ -83,8 +83,10 @@ void TForm1::connectHandlers() {
 void TForm1::FormCreate(QObject* /*sender*/) {
     coin_.seed(clockSeed());
     Memo1->clear();
-    for (std::size_t p = 1; p <= PileCount; ++p) {
-        piles_[p]->loadPicture("blank.bmp");
+    // The pile background is decoded once; every pile gets its own copy of it.
+    Image1->loadPicture("blank.bmp");
+    for (std::size_t p = 2; p <= PileCount; ++p) {
+        piles_[p]->setPicture(Image1->picture());
     }
     Image7->loadPicture("blank2.bmp");
     Memo1->setColor(Image7->canvas().pixelAt(MemoColorX, MemoColorY));

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix: the program, the picture set, the icons, and a
-# desktop entry whose Exec and Path name the program and picture folder under that prefix.
+# `cmake --install` into a temporary prefix: the launcher and the program behind it, the picture
+# set, the icons, the metainfo, the manual page, the copyright and changelog files, and a desktop
+# entry whose Exec and Path name the launcher and picture folder under that prefix.
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build=$1
+id=org.example.quendelhof
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
@@ -12,16 +14,23 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-entry=$prefix/share/applications/quendelhof.desktop
-[ -f "$entry" ] || fail "no desktop entry"
+entry=$prefix/share/applications/$id.desktop
+[ -f "$entry" ] || fail "no desktop entry $id.desktop"
 grep -qx "Exec=$prefix/bin/quendelhof" "$entry" || fail "Exec is not $prefix/bin/quendelhof"
 grep -qx "Path=$prefix/share/quendelhof/pictures" "$entry" || fail "Path is not the picture folder"
 grep -qx "Icon=quendelhof" "$entry" || fail "Icon is not quendelhof"
-[ -x "$prefix/bin/quendelhof" ] || fail "no program"
+[ -x "$prefix/bin/quendelhof" ] || fail "no launcher"
+[ -x "$prefix/lib/quendelhof/quendelhof" ] || fail "no program behind the launcher"
 for name in 0 1 2 3 4 5 6 7 blank blank2; do
     [ -s "$prefix/share/quendelhof/pictures/$name.bmp" ] || fail "no $name.bmp"
 done
 for size in 64 128 256; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quendelhof.png" ] || fail "no $size icon"
 done
-echo "installed into a temporary prefix: program, pictures, icons and desktop entry"
+grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "no metainfo for $id"
+zcat "$prefix/share/man/man6/quendelhof.6.gz" | grep -q '^\.TH QUENDELHOF 6' || fail "no manual page"
+for file in copyright changelog.gz; do
+    [ -s "$prefix/share/doc/quendelhof/$file" ] || fail "no $file"
+done
+echo "installed into a temporary prefix: launcher, program, pictures, icons, metainfo, manual,"
+echo "copyright, changelog and desktop entry"

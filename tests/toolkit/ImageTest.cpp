@@ -65,6 +65,22 @@ TEST_F(ImageControl, PictureLargerThanTheControlIsCutAtTheControl) {
     EXPECT_EQ(shownAt(39, 30), Face);
 }
 
+TEST_F(ImageControl, CopiedPictureIsItsOwnAndDrawingOnEitherLeavesTheOther) {
+    image_.loadPicture(writePicture("small.bmp", testbmp::bitmap24(12, 8, Red)));
+    tk::Image copy(&window_);
+    copy.setPicture(image_.picture());
+    EXPECT_TRUE(copy.hasPicture());
+    EXPECT_EQ(copy.picture().width(), 12);
+    EXPECT_EQ(copy.picture().transparentColor(), image_.picture().transparentColor());
+
+    copy.canvas().setBrushColor(tk::White);
+    copy.canvas().drawRectangle(-1, -1, 13, 9);
+    EXPECT_EQ(image_.canvas().pixelAt(5, 4), Red);
+    image_.canvas().setBrushColor(tk::Black);
+    image_.canvas().drawRectangle(-1, -1, 13, 9);
+    EXPECT_EQ(copy.canvas().pixelAt(5, 4), tk::White);
+}
+
 TEST_F(ImageControl, DrawingOnTheCanvasShowsOnTheScreen) {
     window_.show();
     tk::Canvas& canvas = image_.canvas();

@@ -57,6 +57,17 @@ TEST_F(StartUp, PicturesComeFromTheFolderAndTheMemoTakesTheTableColour) {
     EXPECT_EQ(form_->Memo1->text(), QString());
 }
 
+TEST_F(StartUp, EveryPileHasItsOwnCopyOfThePileBackground) {
+    writePictureSet();
+    start();
+    pile(3)->canvas().setBrushColor(TableGreen);
+    pile(3)->canvas().drawRectangle(-10, -10, 100, 200);
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        const tk::Color expected = p == 3 ? TableGreen : testcards::PileBackground;
+        EXPECT_EQ(pile(p)->canvas().pixelAt(35, 86), expected) << "pile " << p;
+    }
+}
+
 TEST_F(StartUp, DrawButtonHasTheFocusAndArrowsAndTabMoveItToTheMemo) {
     writePictureSet();
     start();
