@@ -2,26 +2,26 @@
 
 #include <algorithm>
 #include <numeric>
-#include <span>
 
 namespace {
 
 constexpr int DieFaces = 6;
 
-// Calls `visit` with every ordered roll of `dice` dice.
-template <typename Visit> void forEachRoll(int dice, Visit&& visit) {
-    std::array<int, 4> faces{};
-    const auto roll = [&](const auto& self, int die) -> void {
-        if (die == dice) {
-            visit(std::span<const int>(faces.data(), static_cast<std::size_t>(dice)));
-            return;
+// Calls `visit` with every ordered roll of the dice, each roll read as a number in base 6.
+template <std::size_t Dice, typename Visit> void forEachRoll(Visit&& visit) {
+    int rolls = 1;
+    for (std::size_t die = 0; die < Dice; ++die) {
+        rolls *= DieFaces;
+    }
+    for (int roll = 0; roll < rolls; ++roll) {
+        std::array<int, Dice> faces{};
+        int rest = roll;
+        for (int& face : faces) {
+            face = rest % DieFaces + 1;
+            rest /= DieFaces;
         }
-        for (int face = 1; face <= DieFaces; ++face) {
-            faces[static_cast<std::size_t>(die)] = face;
-            self(self, die + 1);
-        }
-    };
-    roll(roll, 0);
+        visit(faces);
+    }
 }
 
 // Values chosen so far, lowest first; with k_v copies of each value v, `powers` is
@@ -81,7 +81,7 @@ void addMultisets(ValueTally& tally, const ValueHistogram& counts, std::size_t v
 
 ValueHistogram fourDiceDropLowestCounts() {
     ValueHistogram counts{};
-    forEachRoll(4, [&counts](std::span<const int> faces) {
+    forEachRoll<4>([&counts](const std::array<int, 4>& faces) {
         const int sum = std::accumulate(faces.begin(), faces.end(), 0);
         counts[static_cast<std::size_t>(sum - *std::min_element(faces.begin(), faces.end()))]++;
     });
@@ -90,7 +90,7 @@ ValueHistogram fourDiceDropLowestCounts() {
 
 ValueHistogram threeDiceCounts() {
     ValueHistogram counts{};
-    forEachRoll(3, [&counts](std::span<const int> faces) {
+    forEachRoll<3>([&counts](const std::array<int, 3>& faces) {
         counts[static_cast<std::size_t>(std::accumulate(faces.begin(), faces.end(), 0))]++;
     });
     return counts;

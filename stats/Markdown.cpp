@@ -4,6 +4,7 @@
 #include "Figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,26 +19,33 @@ std::string fixed(double value, int decimals) {
     return text.data();
 }
 
-std::string percent(double share) {
-    return fixed(100 * share, 1) + " %";
+std::string percent(double share, int decimals = 1) {
+    return fixed(100 * share, decimals) + " %";
 }
 
 // 1234567 as "1,234,567".
 std::string grouped(std::uint64_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, ",");
-    }
-    return digits;
-}
-
-// A mean, with the half-width of its 95 % interval when it was sampled.
-template <std::size_t N> std::string meanText(const Method& method, const Histogram<N>& counts) {
-    std::string text = fixed(meanOf(counts), 2);
-    if (!method.exact) {
-        text += " ± " + fixed(halfWidth95Of(counts, static_cast<double>(method.tally.weight)), 2);
+    const std::string digits = std::to_string(number);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text.push_back(',');
+        }
+        text.push_back(digits[i]);
     }
     return text;
+}
+
+// A mean, with the half-width of its 95 % interval when it was sampled: both to the decimal of
+// the interval's first digit, at least two and at most four decimals.
+template <std::size_t N> std::string meanText(const Method& method, const Histogram<N>& counts) {
+    if (method.exact) {
+        return fixed(meanOf(counts), 2);
+    }
+    const double halfWidth = halfWidth95Of(counts, static_cast<double>(method.tally.weight));
+    const int firstDigit = halfWidth > 0 ? static_cast<int>(-std::floor(std::log10(halfWidth))) : 4;
+    const int decimals = std::clamp(firstDigit, 2, 4);
+    return fixed(meanOf(counts), decimals) + " ± " + fixed(halfWidth, decimals);
 }
 
 void writeRow(std::ostream& out, const Row& cells) {
@@ -118,9 +126,9 @@ void writeFairness(std::ostream& out, const Report& report) {
         const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
         writeRow(out, {value + 1 == WildCard ? std::string("wild") : std::to_string(value + 1),
                        std::to_string(cards[value]),
-                       percent(static_cast<double>(cards[value]) / DeckSize),
-                       percent(shareOf(*fewest, report.tables)),
-                       percent(shareOf(*most, report.tables))});
+                       percent(static_cast<double>(cards[value]) / DeckSize, 2),
+                       percent(shareOf(*fewest, report.tables), 2),
+                       percent(shareOf(*most, report.tables), 2)});
     }
     out << "\nChi-square over the 7 x 18 counts: " << fixed(test.statistic, 1) << " with "
         << fixed(test.degrees, 0) << " degrees of freedom, p = " << fixed(test.pValue, 3)

@@ -47,9 +47,10 @@ protected:
     Outcome run(const std::vector<std::string>& arguments) const {
         std::string command = quoted(STATS_PROGRAM);
         for (const std::string& argument : arguments) {
-            command += " " + quoted(argument);
+            command.append(" ").append(quoted(argument));
         }
-        command += " >" + quoted(path("out")) + " 2>" + quoted(path("err")) + " </dev/null";
+        command.append(" >").append(quoted(path("out")));
+        command.append(" 2>").append(quoted(path("err"))).append(" </dev/null");
         Outcome result;
         const int status = std::system(command.c_str());
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
