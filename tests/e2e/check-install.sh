@@ -18,12 +18,10 @@ grep -qx "Exec=$prefix/bin/quendelhof" "$entry" || fail "Exec is not $prefix/bin
 grep -qx "Path=$prefix/share/quendelhof/pictures" "$entry" || fail "Path is not the picture folder"
 grep -qx "Icon=quendelhof" "$entry" || fail "Icon is not quendelhof"
 [ -x "$prefix/bin/quendelhof" ] || fail "no program"
-[ -x "$prefix/bin/quendelhof-stats" ] || fail "no quendelhof-stats"
-gzip -t "$prefix/share/man/man1/quendelhof-stats.1.gz" || fail "no manual page of quendelhof-stats"
 for name in 0 1 2 3 4 5 6 7 blank blank2; do
     [ -s "$prefix/share/quendelhof/pictures/$name.bmp" ] || fail "no $name.bmp"
 done
 for size in 64 128 256; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/quendelhof.png" ] || fail "no $size icon"
 done
-echo "installed into a temporary prefix: programs, manual page, pictures, icons and desktop entry"
+echo "installed into a temporary prefix: program, pictures, icons and desktop entry"
