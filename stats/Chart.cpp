@@ -87,6 +87,7 @@ QLineSeries* lineOf(const QString& name, const QList<QPointF>& points, const QCo
 QAreaSeries* areaOf(const QString& name, const QList<QPointF>& points) {
     auto* upper = lineOf(name, points, FourDiceLine);
     auto* area = new QAreaSeries(upper);
+    upper->setParent(area); // the area draws the line but does not own it
     area->setName(name);
     area->setBrush(FourDiceFill);
     area->setPen(QPen(FourDiceLine, 1.5));
