@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
 .PHONY: run test setup build-release build-debug build-sanitize test-debug test-sanitize tidy \
-	format format-check pictures package screenshot fuzz-smoke
+	format format-check pictures package screenshot stats fuzz-smoke
 
 # The program reads its pictures from its working directory.
 run: pictures
@@ -38,6 +38,13 @@ package: build-release
 # The README's screenshot, taken on a private X server.
 screenshot: build-release
 	bash scripts/screenshot.sh build/release docs/screenshot.png
+
+# The README's figures of the card method beside dice, from a fixed seed so they can be checked.
+STATS_SEED := 20261216
+STATS_TABLES := 1000000
+stats: build-release
+	build/release/stats/quendelhof-stats --tables $(STATS_TABLES) --seed $(STATS_SEED) \
+		--markdown docs/stats.md --plot docs/stats.png
 
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS) --output-junit ctest-results.xml

@@ -1,0 +1,88 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::variant<Options, OptionError> parsed(const std::vector<std::string>& arguments) {
+    return parseOptions(arguments);
+}
+
+TEST(Options, DefaultsToEveryStrategyOnTheDefaultTables) {
+    const auto result = parsed({});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    const auto& options = std::get<Options>(result);
+    EXPECT_EQ(options.tables, 100000U);
+    EXPECT_FALSE(options.seed);
+    EXPECT_FALSE(options.threads);
+    EXPECT_EQ(options.strategies.size(), AllStrategies.size());
+    EXPECT_TRUE(options.markdownPath.empty());
+    EXPECT_TRUE(options.plotPath.empty());
+}
+
+TEST(Options, TakeTheirValueNextOrAfterAnEqualsSign) {
+    const auto result = parsed({"--tables=5000", "--seed", "18446744073709551615", "--strategy",
+                                "spread", "--threads=2", "--markdown", "out.md", "--plot=p.png"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    const auto& options = std::get<Options>(result);
+    EXPECT_EQ(options.tables, 5000U);
+    EXPECT_EQ(options.seed, 18446744073709551615U);
+    EXPECT_EQ(options.strategies, std::vector{BonusStrategy::Spread});
+    EXPECT_EQ(options.threads, 2U);
+    EXPECT_EQ(options.markdownPath, "out.md");
+    EXPECT_EQ(options.plotPath, "p.png");
+}
+
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const BadArguments& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BadOptionsTest : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadOptionsTest, SayWhatIsWrong) {
+    const auto result = parsed(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<OptionError>(result));
+    EXPECT_EQ(std::get<OptionError>(result).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadOptionsTest,
+    testing::Values(
+        BadArguments{"Unknown", {"--colour"}, "unknown option '--colour'"},
+        BadArguments{"Positional", {"1000"}, "unexpected argument '1000'"},
+        BadArguments{"MissingValue", {"--tables"}, "option '--tables' needs a value"},
+        BadArguments{"ZeroTables",
+                     {"--tables", "0"},
+                     "invalid value '0' for --tables: a whole number from 1 to 10^12"},
+        BadArguments{"NegativeTables",
+                     {"--tables=-5"},
+                     "invalid value '-5' for --tables: a whole number from 1 to 10^12"},
+        BadArguments{"TablesWithUnit",
+                     {"--tables", "10k"},
+                     "invalid value '10k' for --tables: a whole number from 1 to 10^12"},
+        BadArguments{"SeedTooLarge",
+                     {"--seed", "18446744073709551616"},
+                     "invalid value '18446744073709551616' for --seed: a whole number from 0 to "
+                     "2^64 - 1"},
+        BadArguments{"EmptyThreads",
+                     {"--threads="},
+                     "invalid value '' for --threads: a whole number from 1 to 1024"},
+        BadArguments{"NoStrategy",
+                     {"--strategy", "random"},
+                     "invalid value 'random' for --strategy: highest, lowest, spread or all"},
+        BadArguments{"PlotNotPng",
+                     {"--plot", "stats.svg"},
+                     "invalid value 'stats.svg' for --plot: a file name ending in .png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
