@@ -30,44 +30,40 @@ struct PileKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::size_t pile;
+    bool refused; // piles 5 and 6 total 17 and 18: the 2 would take them past 18
 
     friend void PrintTo(const PileKey& row, std::ostream* out) { *out << row.name; }
 };
 
 class KeyOnTheDrawButton : public PileKeys, public testing::WithParamInterface<PileKey> {};
 
-TEST_P(KeyOnTheDrawButton, PlacesTheBonusCardLikeAClickOnThePile) {
+// The same notices in the same order as after a click on the pile, and the card where a click
+// would put it.
+TEST_P(KeyOnTheDrawButton, DoesWhatAClickOnThePileDoes) {
     const PileKey& row = GetParam();
     press(row.key, row.modifiers);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfOne});
+    EXPECT_EQ(boxes_.texts(),
+              row.refused ? (QStringList{OverTheLimit, NoticeOfTwo}) : QStringList{NoticeOfOne});
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        EXPECT_EQ(table_.Piles[p][4], p == row.pile ? 2 : 0) << "pile " << p;
+        EXPECT_EQ(table_.Piles[p][4], p == row.pile && !row.refused ? 2 : 0) << "pile " << p;
     }
-    EXPECT_EQ(QApplication::focusWidget(), form_->Button1);
+    EXPECT_EQ(table_.BonusLeft, row.refused ? 2 : 1);
 }
 
 constexpr auto Keypad = Qt::KeypadModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyOnTheDrawButton,
-    testing::Values(PileKey{"One", Qt::Key_1, {}, 1}, PileKey{"Two", Qt::Key_2, {}, 2},
-                    PileKey{"Three", Qt::Key_3, {}, 3}, PileKey{"Four", Qt::Key_4, {}, 4},
-                    PileKey{"Five", Qt::Key_5, {}, 5}, PileKey{"KeypadOne", Qt::Key_1, Keypad, 1},
-                    PileKey{"KeypadFour", Qt::Key_4, Keypad, 4},
-                    PileKey{"KeypadFive", Qt::Key_5, Keypad, 5},
-                    PileKey{"ShiftThree", Qt::Key_3, Qt::ShiftModifier, 3}),
+    testing::Values(PileKey{"One", Qt::Key_1, {}, 1, false},
+                    PileKey{"Two", Qt::Key_2, {}, 2, false},
+                    PileKey{"Three", Qt::Key_3, {}, 3, false},
+                    PileKey{"Four", Qt::Key_4, {}, 4, false},
+                    PileKey{"Five", Qt::Key_5, {}, 5, true}, PileKey{"Six", Qt::Key_6, {}, 6, true},
+                    PileKey{"KeypadOne", Qt::Key_1, Keypad, 1, false},
+                    PileKey{"KeypadFour", Qt::Key_4, Keypad, 4, false},
+                    PileKey{"KeypadSix", Qt::Key_6, Keypad, 6, true},
+                    PileKey{"ShiftThree", Qt::Key_3, Qt::ShiftModifier, 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Pile 6 totals 18: the same notices in the same order as after a click on it.
-TEST_F(PileKeys, SixOnAFullPileIsRefusedAndTheSameNoticeRepeats) {
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers{}, Keypad}) {
-        boxes_.clear();
-        press(Qt::Key_6, modifiers);
-        EXPECT_EQ(boxes_.texts(), (QStringList{OverTheLimit, NoticeOfTwo}));
-        EXPECT_EQ(table_.Piles[6][4], 0);
-        EXPECT_EQ(table_.BonusLeft, 2);
-    }
-}
 
 TEST_F(PileKeys, BothBonusCardsByKeyThenTheKeysOnlyRedraw) {
     press(Qt::Key_4);

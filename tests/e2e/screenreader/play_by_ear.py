@@ -105,7 +105,7 @@ class Window:
         if node is None:
             raise Failure(f"no control named '{name}'; named: {sorted(controls)}")
         if node.getRole() != role:
-            raise Failure(f"'{name}' is a {node.getRoleName()}, not a {pyatspi.Role(role)}")
+            raise Failure(f"'{name}' is a {node.getRoleName()}, not {role}")
         return node
 
     def descriptions(self):
