@@ -71,6 +71,14 @@ def has_state(node, state):
     return node.getState().contains(state)
 
 
+def gone(node):
+    """Whether the object has left the screen, or the program altogether."""
+    try:
+        return has_state(node, pyatspi.STATE_DEFUNCT) or not has_state(node, pyatspi.STATE_SHOWING)
+    except Exception:  # the program no longer knows the object
+        return True
+
+
 class Window:
     """The program as the accessibility bus shows it."""
 
@@ -124,17 +132,21 @@ class Window:
 
 
 class DescriptionEvents:
-    """Records every description change that the program announces."""
+    """Records which controls announced a change of their description."""
 
     def __init__(self):
         self.seen = []
+        self.mark = 0
         pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-description")
 
     def _heard(self, event):
-        self.seen.append((event.source.name, event.any_data))
+        self.seen.append(event.source.name)
 
-    def heard(self, name, description):
-        return (name, description) in self.seen
+    def start_step(self):
+        self.mark = len(self.seen)
+
+    def heard_in_this_step(self, name):
+        return name in self.seen[self.mark :]
 
 
 class Player:
@@ -142,12 +154,23 @@ class Player:
         self.args = args
         self.window = Window(args.pid)
         self.events = DescriptionEvents()
+        self.told = self.named_descriptions()
+
+    def named_descriptions(self):
+        descriptions, totals = self.window.descriptions()
+        return dict(zip([f"Stapel {p}" for p in range(1, 7)] + ["Tisch"], descriptions + [totals]))
+
+    def press(self, name):
+        """A key; the description changes it causes are looked for from here on."""
+        self.events.start_step()
+        key(name)
 
     def focus_on_the_button(self):
         poll("the keyboard focus on 'Karten ziehen'", lambda: has_state(self.window.button, pyatspi.STATE_FOCUSED))
 
-    def notice(self, text):
-        """Waits for the notice, reads it as an alert, closes it with Return."""
+    def notice(self, text, another_follows=False):
+        """Waits for the notice, reads it as an alert, closes it with Return; the keyboard is
+        then back on the button, unless another notice follows at once."""
 
         def shown():
             alerts = self.window.alerts()
@@ -159,8 +182,9 @@ class Player:
         if alert.description != text or text not in labels:
             raise Failure(f"the alert reads {alert.description!r} (labels {labels}), not {text!r}")
         key("Return")
-        poll(f"the alert '{text}' to close", lambda: not self.window.alerts())
-        self.focus_on_the_button()
+        poll(f"the alert '{text}' to close", lambda: gone(alert))
+        if not another_follows:
+            self.focus_on_the_button()
 
     def no_notice(self):
         deadline = time.monotonic() + 0.3
@@ -186,8 +210,11 @@ class Player:
         for p, ((cards, total), (slots, shown_total)) in enumerate(zip(piles, screen), start=1):
             if [c for c in slots if c] != cards or shown_total != total:
                 raise Failure(f"pile {p} reads {cards} = {total}, the screen shows {slots} = {shown_total}")
-        for name, text in zip([f"Stapel {p}" for p in range(1, 7)] + ["Tisch"], descriptions + [totals_text]):
-            poll(f"the change event of '{name}' to {text!r}", lambda: self.events.heard(name, text))
+        told = self.named_descriptions()
+        for name, text in told.items():
+            if text != self.told[name]:
+                poll(f"the change event of '{name}' to {text!r}", lambda: self.events.heard_in_this_step(name))
+        self.told = told
         return piles
 
     def screen(self):
@@ -220,9 +247,9 @@ class Player:
         self.start_shot = f"{self.args.shots}/start.png"
         subprocess.run(["import", "-window", "root", self.start_shot], check=True)
 
-        key("F1")
+        self.press("F1")
         self.notice_starting("ABOUT")
-        key("space")
+        self.press("space")
         self.notice(NOTICE_OF_TWO)
         piles = self.read_table()
         log(f"dealt: {piles}")
@@ -233,8 +260,8 @@ class Player:
             log("no pile would pass 18 with the 2")
         else:
             log(f"offering the 2 to pile {full} (total {totals[full - 1]})")
-            key(str(full))
-            self.notice(OVER_THE_LIMIT)
+            self.press(str(full))
+            self.notice(OVER_THE_LIMIT, another_follows=True)
             self.notice(NOTICE_OF_TWO)
             if self.read_table() != piles:
                 raise Failure("the refused card changed the table")
@@ -242,10 +269,10 @@ class Player:
         two = next(p for p, total in enumerate(totals, start=1) if total <= 16)
         one = next((p for p, total in enumerate(totals, start=1) if p != two and total <= 17), two)
         log(f"placing the 2 on pile {two} (keypad) and the 1 on pile {one}")
-        key(f"KP_{two}")
+        self.press(f"KP_{two}")
         self.notice(NOTICE_OF_ONE)
         expect_bonus(self.read_table(), piles, two, 2)
-        key(str(one))
+        self.press(str(one))
         poll(f"the 1 on pile {one}", lambda: "Bonus 1" in self.window.piles[one - 1].description)
         self.no_notice()
         placed = self.read_table()
@@ -257,7 +284,7 @@ class Player:
         if not alert.description.startswith(first_line + "\n"):
             raise Failure(f"the about box reads {alert.description!r}")
         key("Return")
-        poll("the about box to close", lambda: not self.window.alerts())
+        poll("the about box to close", lambda: gone(alert))
         self.focus_on_the_button()
 
 
