@@ -80,7 +80,7 @@ workdir=$tmp/pictures
     xs_fail "draw-pictures failed"
 }
 
-xs_start_xvfb 1024x768 "$tmp"
+xs_start_xvfb 800x600 "$tmp"
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 "$bus_launcher" --launch-immediately </dev/null >"$tmp/atspi.log" 2>&1 &

@@ -29,6 +29,9 @@ void nameControlsForScreenReaders(TForm1& form) {
     tk::setAccessibleName(*form.Image7, QStringLiteral("Tisch"));
     tk::setAccessibleName(*form.Memo1, QStringLiteral("Werte"));
     tk::setAccessibleDescription(*form.Button1, DrawButtonKeys);
+    // The hidden refresh button can never take the focus, being hidden; saying so keeps a
+    // screen reader from offering it as a control to reach.
+    form.Button2->setFocusPolicy(Qt::NoFocus);
 }
 
 void describeTableForScreenReaders(TForm1& form, const CardTable& table) {

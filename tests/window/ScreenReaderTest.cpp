@@ -57,6 +57,7 @@ TEST_F(ScreenReader, NamesEveryControlAndTheWindow) {
               QStringLiteral("Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die "
                              "Bonuskarte auf Stapel 1 bis 6 legen. F1: Info, F2: Hilfe."));
     EXPECT_TRUE(accessibleOf(form_->Button2)->state().invisible);
+    EXPECT_FALSE(accessibleOf(form_->Button2)->state().focusable);
     EXPECT_EQ(nameOf(form_.get()), QStringLiteral("Quendelhof"));
     EXPECT_EQ(accessibleOf(form_.get())->role(), QAccessible::Window);
 }

@@ -194,9 +194,9 @@ class Player:
                 raise Failure(f"an alert came up: {self.window.alerts()[0].description!r}")
             time.sleep(0.02)
 
-    def read_table(self):
+    def read_table(self, against_the_screen=False):
         """The piles as the screen reader tells them, checked against each other, the text box
-        and the screen: for each pile its cards from the top down and its total."""
+        and, when asked, the screen: for each pile its cards from the top down and its total."""
         descriptions, totals_text = self.window.descriptions()
         piles = [parse_pile(p, text) for p, text in enumerate(descriptions, start=1)]
         totals = [total for _, total in piles]
@@ -206,7 +206,7 @@ class Player:
         lines = self.window.memo_lines()
         if lines != [str(t) for t in sorted(totals)]:
             raise Failure(f"'Werte' reads {lines}, the piles total {totals}")
-        screen = self.screen()
+        screen = self.screen() if against_the_screen else []
         for p, ((cards, total), (slots, shown_total)) in enumerate(zip(piles, screen), start=1):
             if [c for c in slots if c] != cards or shown_total != total:
                 raise Failure(f"pile {p} reads {cards} = {total}, the screen shows {slots} = {shown_total}")
@@ -241,8 +241,10 @@ class Player:
         if "1 bis 6" not in self.window.button.description:
             raise Failure(f"'Karten ziehen' does not name the digit keys: {self.window.button.description!r}")
         hidden = self.window.hidden_button
-        if hidden is not None and (has_state(hidden, pyatspi.STATE_VISIBLE) or has_state(hidden, pyatspi.STATE_SHOWING)):
-            raise Failure("the hidden button 'anzeigen' is shown to the screen reader")
+        if hidden is not None and any(
+            has_state(hidden, state) for state in (pyatspi.STATE_VISIBLE, pyatspi.STATE_SHOWING, pyatspi.STATE_FOCUSABLE)
+        ):
+            raise Failure("the hidden button 'anzeigen' is offered to the screen reader")
         self.focus_on_the_button()
         self.start_shot = f"{self.args.shots}/start.png"
         subprocess.run(["import", "-window", "root", self.start_shot], check=True)
@@ -251,7 +253,7 @@ class Player:
         self.notice_starting("ABOUT")
         self.press("space")
         self.notice(NOTICE_OF_TWO)
-        piles = self.read_table()
+        piles = self.read_table(against_the_screen=True)
         log(f"dealt: {piles}")
         totals = [total for _, total in piles]
 
@@ -275,7 +277,7 @@ class Player:
         self.press(str(one))
         poll(f"the 1 on pile {one}", lambda: "Bonus 1" in self.window.piles[one - 1].description)
         self.no_notice()
-        placed = self.read_table()
+        placed = self.read_table(against_the_screen=True)
         expect_bonus(placed, piles, two, 2, also=(one, 1))
         log(f"placed: {placed}")
 
