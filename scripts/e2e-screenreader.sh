@@ -63,22 +63,12 @@ finish() {
     local status=$?
     xs_stop_all
     [ -n "$launcher_pid" ] && stop_tree "$launcher_pid"
-    if [ -n "$keep" ]; then
-        mkdir -p "$keep" && cp -r "$tmp"/. "$keep"/
-    fi
-    if ((status != 0)) && [ -s "$tmp/program.log" ]; then
-        xs_log "--- program output:"
-        cat "$tmp/program.log" >&2
-    fi
-    rm -rf "$tmp"
+    xs_end_run "$status" "$tmp" "$keep"
 }
 trap finish EXIT
 
 workdir=$tmp/pictures
-"$draw" "$workdir" 2>"$tmp/draw.log" || {
-    cat "$tmp/draw.log" >&2
-    xs_fail "draw-pictures failed"
-}
+xs_draw_pictures "$draw" "$workdir" "$tmp/draw.log"
 
 xs_start_xvfb 800x600 "$tmp"
 mkdir -m 700 "$tmp/runtime"

@@ -7,10 +7,6 @@
 
 namespace {
 
-const QString NoticeOfTwo = QStringLiteral("Es ist noch eine 2 hinzuzufügen");
-const QString NoticeOfOne = QStringLiteral("Es ist noch eine 1 hinzuzufügen");
-const QString OverTheLimit = QStringLiteral("Keine Summe darf 18 übersteigen!");
-
 class PileKeys : public CardTableWindow {
 protected:
     // Piles 1,2,3 / 3,3,4 / 4,4,4 / 5,5,5 / 5,6,6 / 6,6,7, dealt with Space; the notice of the

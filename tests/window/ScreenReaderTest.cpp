@@ -72,8 +72,7 @@ TEST_F(ScreenReader, NoticesAreAlertsWithTheirWholeText) {
     click(form_->Button1);
     press(Qt::Key_F2);
     ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0], std::pair(QAccessible::AlertMessage,
-                                 QStringLiteral("Es ist noch eine 2 hinzuzufügen")));
+    EXPECT_EQ(seen[0], std::pair(QAccessible::AlertMessage, NoticeOfTwo));
     EXPECT_EQ(seen[1].first, QAccessible::AlertMessage);
     EXPECT_TRUE(seen[1].second.startsWith(QStringLiteral("HILFE\nEigentlich")));
     EXPECT_TRUE(seen[1].second.endsWith(QStringLiteral("\nkann auch kopiert werden.")));
@@ -150,7 +149,7 @@ TEST_F(ScreenReader, DescriptionsTellTheTableWhileACardPictureFails) {
                             "6, 6, Joker zählt 6. Summe 18.",
                             "Summen: 6, 10, 12, 15, 17, 18."};
     ASSERT_EQ(boxes.texts(), (QStringList{QStringLiteral("Datei 3.bmp kann nicht geöffnet werden."),
-                                          QStringLiteral("Es ist noch eine 2 hinzuzufügen")}));
+                                          NoticeOfTwo}));
     EXPECT_EQ(readWhileOpen, (std::vector<QStringList>{dealt, dealt}));
     EXPECT_EQ(descriptions(), dealt);
 }
