@@ -44,23 +44,13 @@ tmp=$(mktemp -d)
 finish() {
     local status=$?
     xs_stop_all
-    if [ -n "$keep" ]; then
-        mkdir -p "$keep" && cp -r "$tmp"/. "$keep"/
-    fi
-    if ((status != 0)) && [ -s "$tmp/program.log" ]; then
-        xs_log "--- program output:"
-        cat "$tmp/program.log" >&2
-    fi
-    rm -rf "$tmp"
+    xs_end_run "$status" "$tmp" "$keep"
 }
 trap finish EXIT
 
 if [ -n "$draw" ]; then
     workdir=$tmp/pictures
-    "$draw" "$workdir" 2>"$tmp/draw.log" || {
-        cat "$tmp/draw.log" >&2
-        xs_fail "draw-pictures failed"
-    }
+    xs_draw_pictures "$draw" "$workdir" "$tmp/draw.log"
 fi
 [ -f "$workdir/blank2.bmp" ] || xs_fail "no picture set in $workdir"
 

@@ -1,7 +1,9 @@
 #include "Boxes.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
+#include "FocusReturn.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,6 +45,9 @@ public:
         , icon_(icon) {
         setWindowTitle(applicationTitle());
         setModal(true);
+        // Read out as an alert, with the whole text, the moment it comes up.
+        setAccessibleRole(*this, QAccessible::AlertMessage);
+        setAccessibleDescription(text);
         auto* layout = new QGridLayout(this);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         if (icon == BoxIcon::Error) {
@@ -77,6 +82,7 @@ protected:
         QRect frame(QPoint(0, 0), frameGeometry().size());
         frame.moveCenter(boxScreen()->geometry().center());
         move(frame.topLeft());
+        announceAlert(*this);
         // Runs inside the box's own event loop, once the box is on the screen.
         QTimer::singleShot(0, this, [this] { letObserverSee(); });
     }
@@ -102,6 +108,7 @@ private:
 };
 
 void showBox(BoxIcon icon, const QString& text) {
+    const FocusReturn focusReturn;
     Box box(icon, withLineBreaks(text), QApplication::activeWindow());
     box.exec();
 }

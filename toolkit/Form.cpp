@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Handlers.h"
 #include "WindowFont.h"
 
@@ -9,6 +10,8 @@ namespace tk {
 
 Form::Form() {
     setFont(windowFont());
+    // A screen reader sees the form as a window named by its caption, not as a bare widget.
+    setAccessibleRole(*this, QAccessible::Window);
 }
 
 void Form::setTabOrder(std::initializer_list<QWidget*> controls) {

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "Accessibility.h"
 #include "Handlers.h"
 
 #include <QMouseEvent>
@@ -9,7 +10,9 @@ namespace tk {
 
 Image::Image(QWidget* parent)
     : QWidget(parent)
-    , canvas_(picture_, [this] { update(); }) {}
+    , canvas_(picture_, [this] { update(); }) {
+    setAccessibleRole(*this, QAccessible::Graphic);
+}
 
 void Image::loadPicture(const std::string& fileName) {
     picture_.load(fileName);

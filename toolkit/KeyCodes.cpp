@@ -8,7 +8,6 @@ namespace tk {
 namespace {
 
 constexpr KeyCode F1toF24First = vk::F1;
-constexpr KeyCode NumpadZero = 96;
 
 // Keys whose code is not simply their character.
 constexpr std::array<std::pair<int, KeyCode>, 26> NamedKeys{{
@@ -47,7 +46,7 @@ KeyCode keyCodeOf(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int digit = key - Qt::Key_0;
-        return static_cast<KeyCode>(keypad ? NumpadZero + digit : '0' + digit);
+        return static_cast<KeyCode>(keypad ? vk::Numpad0 + digit : '0' + digit);
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return static_cast<KeyCode>('A' + (key - Qt::Key_A));

@@ -25,6 +25,8 @@ inline constexpr KeyCode Up = 38;
 inline constexpr KeyCode Right = 39;
 inline constexpr KeyCode Down = 40;
 inline constexpr KeyCode Delete = 46;
+// The digits of the main row are their characters '0' to '9'; those of the keypad follow here.
+inline constexpr KeyCode Numpad0 = 96;
 inline constexpr KeyCode F1 = 112;
 inline constexpr KeyCode F2 = 113;
 } // namespace vk

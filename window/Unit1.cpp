@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "PileKeys.h"
+#include "ScreenReaderTexts.h"
 #include "TableTexts.h"
 
 #include "Boxes.h"
@@ -39,6 +41,8 @@ TForm1::TForm1(CardTable& table)
     , piles_({Image1, Image2, Image3, Image4, Image5, Image6}) {
     layOutControls();
     connectHandlers();
+    nameControlsForScreenReaders(*this);
+    describeTableForScreenReaders(*this, table_);
 }
 
 void TForm1::layOutControls() {
@@ -74,6 +78,7 @@ void TForm1::connectHandlers() {
     Image6->onClick = [this](QObject* sender) { Image6Click(sender); };
     Button1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
         Button1KeyDown(sender, key, shift);
+        placeBonusCardByKey(key, shift);
     };
     Memo1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
         Memo1KeyDown(sender, key, shift);
@@ -101,6 +106,9 @@ void TForm1::Button1Click(QObject* sender) {
 
 // The table refresh: everything that shows the table is drawn anew from it.
 void TForm1::Button2Click(QObject* /*sender*/) {
+    // Told first and from the table itself, so that a card picture that fails to draw cannot
+    // leave a screen reader with the previous table.
+    describeTableForScreenReaders(*this, table_);
     tk::Bitmap card;
     card.setTransparent(true);
     paintPileBackgrounds();
@@ -151,6 +159,23 @@ void TForm1::placeBonusCard(std::size_t pile, QObject* sender) {
         tk::showMessageBox(QStringLiteral("Keine Summe darf 18 übersteigen!"));
     }
     Button2Click(sender);
+}
+
+// Keys 1 to 6 on the draw button do what a click on that pile does. In the text box they stay
+// text: its key-down handler does not come here.
+void TForm1::placeBonusCardByKey(tk::KeyCode key, tk::ShiftState shift) {
+    using PileClick = void (TForm1::*)(QObject*);
+    static constexpr OneBased<PileClick, PileCount> PileClicks{{
+        &TForm1::Image1Click,
+        &TForm1::Image2Click,
+        &TForm1::Image3Click,
+        &TForm1::Image4Click,
+        &TForm1::Image5Click,
+        &TForm1::Image6Click,
+    }};
+    if (const auto pile = pileOfKey(key, shift)) {
+        (this->*PileClicks[*pile])(piles_[*pile]);
+    }
 }
 
 // The rectangle reaches past every edge of the pile picture, so its outline lies outside and

@@ -57,6 +57,7 @@ private:
     void layOutControls();
     void connectHandlers();
     void placeBonusCard(std::size_t pile, QObject* sender);
+    void placeBonusCardByKey(tk::KeyCode key, tk::ShiftState shift);
     void paintPileBackgrounds();
     void drawPileCards(tk::Bitmap& card);
     void writeTotals();

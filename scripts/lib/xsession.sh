@@ -62,6 +62,28 @@ xs_stop_all() {
     XS_PID= XS_XVFB_PID=
 }
 
+# xs_end_run STATUS TMP KEEP: after a run, copies its files to KEEP when given, shows the
+# program's output (TMP/program.log) when the run failed, and removes TMP.
+xs_end_run() {
+    local status=$1 tmp=$2 keep=$3
+    if [ -n "$keep" ]; then
+        mkdir -p "$keep" && cp -r "$tmp"/. "$keep"/
+    fi
+    if ((status != 0)) && [ -s "$tmp/program.log" ]; then
+        xs_log "--- program output:"
+        cat "$tmp/program.log" >&2
+    fi
+    rm -rf "$tmp"
+}
+
+# xs_draw_pictures DRAW_PICTURES DIR LOG: draws a fresh picture set into DIR.
+xs_draw_pictures() {
+    "$1" "$2" 2>"$3" || {
+        cat "$3" >&2
+        xs_fail "draw-pictures failed"
+    }
+}
+
 # xs_geometry WINDOW: prints "X Y WIDTH HEIGHT" of the window on the screen.
 xs_geometry() {
     xwininfo -id "$1" 2>/dev/null | awk '

@@ -10,10 +10,6 @@
 
 namespace {
 
-const QString NoticeOfTwo = QStringLiteral("Es ist noch eine 2 hinzuzufügen");
-const QString NoticeOfOne = QStringLiteral("Es ist noch eine 1 hinzuzufügen");
-const QString OverTheLimit = QStringLiteral("Keine Summe darf 18 übersteigen!");
-
 class Refresh : public CardTableWindow {
 protected:
     void SetUp() override {

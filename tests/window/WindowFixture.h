@@ -31,6 +31,11 @@ QByteArray table();
 QByteArray truncatedCard();
 } // namespace testcards
 
+// The notices of the bonus countdown and of the limit of 18.
+inline const QString NoticeOfTwo = QStringLiteral("Es ist noch eine 2 hinzuzufügen");
+inline const QString NoticeOfOne = QStringLiteral("Es ist noch eine 1 hinzuzufügen");
+inline const QString OverTheLimit = QStringLiteral("Keine Summe darf 18 übersteigen!");
+
 // One window on the offscreen platform, started in a temporary folder that is the current
 // directory, with every box it shows recorded and closed.
 class CardTableWindow : public testing::Test {
