@@ -16,7 +16,7 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent);
 
-    // The picture becomes a bitmap of the file's size and pixels; throws bmp::ReadError.
+    // The picture becomes a bitmap of the file's size and pixels; throws PictureError.
     void loadPicture(const std::string& fileName);
 
     // An image without a picture gets a white bitmap of its own size here.

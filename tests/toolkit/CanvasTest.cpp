@@ -190,7 +190,7 @@ TEST_F(DrawBitmap, EmptyFileGivesAnEmptyBitmapThatDrawsNothing) {
 
 TEST_F(DrawBitmap, FailedLoadKeepsThePreviousPicture) {
     load(testbmp::bitmap24(3, 2, Red));
-    EXPECT_THROW(load(QByteArray("no bitmap at all")), bmp::ReadError);
+    EXPECT_THROW(load(QByteArray("no bitmap at all")), tk::PictureError);
     EXPECT_EQ(card_.width(), 3);
     EXPECT_EQ(card_.height(), 2);
 }

@@ -73,9 +73,10 @@ TEST_F(ImageControl, DrawingOnTheCanvasShowsOnTheScreen) {
     EXPECT_EQ(shownAt(20, 20), Red);
 }
 
-TEST_F(ImageControl, FailedLoadRaisesTheReadErrorAndKeepsThePicture) {
+TEST_F(ImageControl, FailedLoadRaisesThePictureErrorAndKeepsThePicture) {
     image_.loadPicture(writePicture("good.bmp", testbmp::bitmap24(5, 5, Red)));
-    EXPECT_THROW(image_.loadPicture(folder_.filePath("missing.bmp").toStdString()), bmp::ReadError);
+    EXPECT_THROW(image_.loadPicture(folder_.filePath("missing.bmp").toStdString()),
+                 tk::PictureError);
     EXPECT_EQ(image_.picture().width(), 5);
     EXPECT_EQ(image_.canvas().pixelAt(4, 4), Red);
 }

@@ -77,10 +77,18 @@ std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::size_t expe
 
 } // namespace
 
+// Failures found in the bytes get the file's name, as passed.
 Picture readBmpFile(const std::string& name) {
-    std::size_t size = 0;
-    const FileDescriptor file = openRegularFile(name, size);
-    return decodeBmp(readToEnd(file, size));
+    try {
+        std::size_t size = 0;
+        const FileDescriptor file = openRegularFile(name, size);
+        return decodeBmp(readToEnd(file, size));
+    } catch (const ReadError& error) {
+        if (!error.fileName().empty()) {
+            throw;
+        }
+        throw ReadError(error.failure(), name, error.detail());
+    }
 }
 
 } // namespace bmp

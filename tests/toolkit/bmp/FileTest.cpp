@@ -86,7 +86,7 @@ struct Outcome {
     bool blocked = false;
     bool failed = false;
     Failure failure = Failure::Invalid;
-    std::string message;
+    std::string fileName;
 };
 
 Outcome readWithoutHanging(const std::string& name) {
@@ -106,7 +106,7 @@ Outcome readWithoutHanging(const std::string& name) {
     } catch (const bmp::ReadError& error) {
         outcome.failed = true;
         outcome.failure = error.failure();
-        outcome.message = error.what();
+        outcome.fileName = error.fileName();
     }
     {
         const std::lock_guard lock(mutex);
@@ -128,7 +128,7 @@ TEST_P(CannotOpen, NamesTheFileAsPassed) {
     EXPECT_FALSE(outcome.blocked);
     ASSERT_TRUE(outcome.failed);
     EXPECT_EQ(outcome.failure, Failure::CannotOpen);
-    EXPECT_EQ(outcome.message, "Datei " + row.name + " kann nicht geöffnet werden");
+    EXPECT_EQ(outcome.fileName, row.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBmpFile, CannotOpen,
@@ -168,7 +168,7 @@ TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {
         FAIL() << "read a truncated file";
     } catch (const bmp::ReadError& error) {
         EXPECT_EQ(error.failure(), Failure::Truncated);
-        EXPECT_STREQ(error.what(), "Stream-Lesefehler");
+        EXPECT_EQ(error.fileName(), "blank2.bmp");
     }
 }
 

@@ -24,10 +24,6 @@ constexpr std::uint32_t red = 0xFFFF0000;
 constexpr std::uint32_t green = 0xFF00FF00;
 constexpr std::uint32_t blue = 0xFF0000FF;
 
-std::string messageOf(Failure failure) {
-    return failure == Failure::Invalid ? "Bitmap ist ungültig" : "Stream-Lesefehler";
-}
-
 // --- Valid files -----------------------------------------------------------------------------
 
 struct Decoded {
@@ -206,7 +202,7 @@ void expectFailure(const std::vector<std::uint8_t>& bytes, Failure failure, cons
         FAIL() << "read as " << picture.width << " x " << picture.height;
     } catch (const bmp::ReadError& error) {
         EXPECT_EQ(error.failure(), failure) << error.detail();
-        EXPECT_STREQ(error.what(), messageOf(failure).c_str());
+        EXPECT_EQ(error.fileName(), ""); // bytes in memory have no name
         EXPECT_NE(error.detail().find(reason), std::string::npos) << error.detail();
     }
 }
