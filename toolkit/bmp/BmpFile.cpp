@@ -1,6 +1,9 @@
 #include "BmpFailure.h"
+#include "BmpLayout.h"
 #include "BmpLimits.h"
+#include "BmpPixels.h"
 #include "BmpReader.h"
+#include "PixelRows.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,14 +56,14 @@ FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
     return file;
 }
 
-// Reads to the end, whatever the size was when the file was opened, but never past the limit.
-std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::size_t expectedSize) {
-    std::vector<std::uint8_t> bytes(expectedSize + 1);
+// Up to count bytes from the offset on; fewer only where the file ends.
+std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offset,
+                                 std::size_t count) {
+    std::vector<std::uint8_t> bytes(count);
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(std::min<std::size_t>(2 * filled, limits::maxFileBytes + 1));
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    while (filled < count) {
+        const ssize_t got =
+            ::pread(file.get(), bytes.data() + filled, count - filled, off_t(offset + filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -68,11 +71,62 @@ std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::size_t expe
         if (got == 0)
             break;
         filled += std::size_t(got);
-        if (filled > limits::maxFileBytes)
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::vector<std::uint8_t> readExactly(const FileDescriptor& file, std::uint64_t offset,
+                                      std::size_t count, const char* what) {
+    std::vector<std::uint8_t> bytes = readAt(file, offset, count);
+    if (bytes.size() < count)
+        detail::failTruncated(std::string("the file ends inside ") + what);
+    return bytes;
+}
+
+// Run-length data has no stated size: it runs to the end of the file, whatever the size was
+// when the file was opened, but never past the limit.
+std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t offset,
+                                    std::size_t expectedSize) {
+    const std::size_t limit = limits::maxFileBytes - offset;
+    std::vector<std::uint8_t> bytes(expectedSize + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(std::min<std::size_t>(2 * filled, limit + 1));
+        const ssize_t got = ::pread(file.get(), bytes.data() + filled, bytes.size() - filled,
+                                    off_t(offset + filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            detail::failTruncated("reading failed: " + lastError());
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+        if (filled > limit)
             detail::failInvalid("the file grew past the size of any bitmap taken");
     }
     bytes.resize(filled);
     return bytes;
+}
+
+// The headers first, and then only what they say the picture needs: a file that is no bitmap
+// fails after a few bytes, however large it is, and what lies between the palette and the
+// pixels is never read.
+Picture readPicture(const FileDescriptor& file, std::size_t size) {
+    const std::vector<std::uint8_t> start = readAt(file, 0, detail::HeadersSizeAtMost);
+    if (start.empty())
+        return {};
+    const detail::BitmapLayout layout = detail::readLayout(start, std::max(size, start.size()));
+    const std::vector<std::uint8_t> palette =
+        readExactly(file, layout.paletteOffset, detail::paletteSize(layout), "the palette");
+    const std::uint64_t available = size - std::min(size, layout.pixelOffset);
+    const std::vector<std::uint8_t> pixels =
+        detail::isRunLength(layout)
+            ? readToEnd(file, layout.pixelOffset, std::size_t(available))
+            : readExactly(file, layout.pixelOffset, detail::storedPixelsSize(layout, available),
+                          "the pixels");
+    return detail::decodePixels(layout, palette, pixels);
 }
 
 } // namespace
@@ -82,7 +136,7 @@ Picture readBmpFile(const std::string& name) {
     try {
         std::size_t size = 0;
         const FileDescriptor file = openRegularFile(name, size);
-        return decodeBmp(readToEnd(file, size));
+        return readPicture(file, size);
     } catch (const ReadError& error) {
         if (!error.fileName().empty()) {
             throw;

@@ -19,6 +19,8 @@ constexpr std::uint32_t masksHeaderSize = 52;      // with red, green and blue m
 constexpr std::uint32_t alphaMasksHeaderSize = 56; // and the alpha mask
 constexpr std::array<std::uint32_t, 6> headerSizes{
     coreHeaderSize, infoHeaderSize, masksHeaderSize, alphaMasksHeaderSize, 108, 124};
+static_assert(HeadersSizeAtMost == fileHeaderSize + headerSizes.back());
+static_assert(fileHeaderSize + infoHeaderSize + 12 <= HeadersSizeAtMost);
 
 constexpr std::uint32_t compressionRgb = 0;
 constexpr std::uint32_t compressionRle8 = 1;
@@ -168,8 +170,7 @@ void checkDimensions(const StoredHeader& header, BitmapLayout& layout) {
     layout.width = static_cast<int>(header.width);
     layout.height = static_cast<int>(height);
     layout.topDown = header.height < 0;
-    const bool runLength = layout.encoding == Encoding::Rle8 || layout.encoding == Encoding::Rle4;
-    if (layout.topDown && runLength)
+    if (layout.topDown && isRunLength(layout))
         failInvalid("a run-length encoded picture stored top down");
 }
 
@@ -225,7 +226,8 @@ void placePalette(const StoredHeader& header, BitmapLayout& layout) {
         failInvalid("no palette before the pixels");
 }
 
-void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header, std::size_t fileSize) {
+void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header,
+                      std::uint64_t fileSize) {
     if (pixelOffset < header.end)
         failInvalid("pixels at " + number(pixelOffset) + ", inside the headers ending at " +
                     number(static_cast<std::int64_t>(header.end)));
@@ -235,9 +237,9 @@ void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header, std
 
 } // namespace
 
-BitmapLayout readLayout(std::span<const std::uint8_t> file) {
+BitmapLayout readLayout(std::span<const std::uint8_t> start, std::uint64_t fileSize) {
     std::uint32_t pixelOffset = 0;
-    const StoredHeader header = readStoredHeader(file, pixelOffset);
+    const StoredHeader header = readStoredHeader(start, pixelOffset);
     checkPlanes(header);
     checkCompression(header);
     checkDepth(header);
@@ -249,7 +251,7 @@ BitmapLayout readLayout(std::span<const std::uint8_t> file) {
         layout.masks = masksInForce(header);
         checkMasks(layout.masks, layout.bitsPerPixel);
     }
-    checkPixelOffset(pixelOffset, header, file.size());
+    checkPixelOffset(pixelOffset, header, fileSize);
     layout.pixelOffset = pixelOffset;
     if (isIndexed(layout.bitsPerPixel))
         placePalette(header, layout);

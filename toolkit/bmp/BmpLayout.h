@@ -32,6 +32,16 @@ struct BitmapLayout {
     std::size_t pixelOffset = 0;
 };
 
-BitmapLayout readLayout(std::span<const std::uint8_t> file);
+// All the headers lie in this many bytes from the start of a file: the file header and the
+// largest info header. The bit-field masks after a 40-byte header end sooner.
+inline constexpr std::size_t HeadersSizeAtMost = 14 + 124;
+
+// Reads the headers from the start of a file (at least its first HeadersSizeAtMost bytes, or
+// all of it) of fileSize bytes.
+BitmapLayout readLayout(std::span<const std::uint8_t> start, std::uint64_t fileSize);
+
+inline bool isRunLength(const BitmapLayout& layout) {
+    return layout.encoding == Encoding::Rle8 || layout.encoding == Encoding::Rle4;
+}
 
 } // namespace bmp::detail

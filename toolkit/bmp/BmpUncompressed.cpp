@@ -5,9 +5,9 @@
 namespace bmp::detail {
 
 // 1, 4 or 8 bits per pixel, the leftmost pixel in the highest bits of a byte.
-Picture decodeIndexed(std::span<const std::uint8_t> file, const BitmapLayout& layout,
+Picture decodeIndexed(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
                       const Palette& palette) {
-    const auto stored = storedPixels(file, layout);
+    const auto stored = storedPixels(pixels, layout);
     const std::size_t stride = rowStride(layout);
     const auto bits = unsigned(layout.bitsPerPixel);
     const unsigned perByte = 8 / bits;
@@ -25,8 +25,8 @@ Picture decodeIndexed(std::span<const std::uint8_t> file, const BitmapLayout& la
 }
 
 // Blue, green, red.
-Picture decodeRgb24(std::span<const std::uint8_t> file, const BitmapLayout& layout) {
-    const auto stored = storedPixels(file, layout);
+Picture decodeRgb24(std::span<const std::uint8_t> pixels, const BitmapLayout& layout) {
+    const auto stored = storedPixels(pixels, layout);
     const std::size_t stride = rowStride(layout);
     Picture picture = blankPicture(layout, 0);
     for (std::size_t y = 0; y < std::size_t(layout.height); ++y) {
@@ -40,8 +40,8 @@ Picture decodeRgb24(std::span<const std::uint8_t> file, const BitmapLayout& layo
 }
 
 // 16 or 32 bits per pixel, little-endian, each channel where its mask says.
-Picture decodeBitFields(std::span<const std::uint8_t> file, const BitmapLayout& layout) {
-    const auto stored = storedPixels(file, layout);
+Picture decodeBitFields(std::span<const std::uint8_t> pixels, const BitmapLayout& layout) {
+    const auto stored = storedPixels(pixels, layout);
     const std::size_t stride = rowStride(layout);
     const std::size_t bytesPerPixel = std::size_t(layout.bitsPerPixel) / 8;
     const BitFieldPixel format(layout.masks);

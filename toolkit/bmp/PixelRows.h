@@ -19,14 +19,20 @@ inline std::size_t rowStride(const BitmapLayout& layout) {
     return static_cast<std::size_t>((bits + 31) / 32 * 4);
 }
 
-// The pixel data of an uncompressed picture, checked to be all in the file.
-inline std::span<const std::uint8_t> storedPixels(std::span<const std::uint8_t> file,
-                                                  const BitmapLayout& layout) {
+// The size of the pixel data of an uncompressed picture, checked to fit in what the file holds
+// from the pixel offset on.
+inline std::size_t storedPixelsSize(const BitmapLayout& layout, std::uint64_t available) {
     const std::uint64_t size = std::uint64_t(rowStride(layout)) * std::uint64_t(layout.height);
-    if (size > file.size() - layout.pixelOffset)
+    if (size > available)
         failTruncated("the file ends inside the pixels, " + std::to_string(size) +
                       " bytes of pixels expected");
-    return file.subspan(layout.pixelOffset, static_cast<std::size_t>(size));
+    return static_cast<std::size_t>(size);
+}
+
+// The pixel data of an uncompressed picture, from the file's pixel offset on.
+inline std::span<const std::uint8_t> storedPixels(std::span<const std::uint8_t> pixels,
+                                                  const BitmapLayout& layout) {
+    return pixels.first(storedPixelsSize(layout, pixels.size()));
 }
 
 inline Picture blankPicture(const BitmapLayout& layout, std::uint32_t colour) {

@@ -1,6 +1,7 @@
 // Reading bitmap files by name, as the program does: relative to the current directory, and
 // never blocking on something that is not a regular file.
 #include "BmpBuilder.h"
+#include "BmpLimits.h"
 #include "BmpReader.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,33 @@ TEST_F(ReadBmpFile, ReadsTheWholeFile) {
     const bmp::Picture picture = bmp::readBmpFile("blank.bmp");
     EXPECT_EQ(picture.pixels, bmp::decodeBmp(bytes).pixels);
     EXPECT_EQ(picture.width, 3);
+}
+
+// Only the headers of a large file are read before it fails; one past the limit is not read.
+class LargeFile : public InEmptyFolder, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LargeFile, ThatIsNoBitmapIsInvalid) {
+    writeFile("blank2.bmp", {'G', 'I', 'F', '8', '9', 'a'});
+    fs::resize_file("blank2.bmp", GetParam()); // sparse: zeros that take no disk
+    try {
+        bmp::readBmpFile("blank2.bmp");
+        FAIL() << "read a file of " << GetParam() << " bytes";
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), Failure::Invalid) << error.detail();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBmpFile, LargeFile,
+                         testing::Values(bmp::limits::maxFileBytes, bmp::limits::maxFileBytes + 1));
+
+// What lies between the headers and the pixels is skipped, not read.
+TEST_F(ReadBmpFile, ReadsThePixelsAfterALargeGap) {
+    const auto bytes = bmptest::buildBmp(
+        bmptest::with(bmptest::indexed8(), [](bmptest::BmpFields& f) { f.pixelOffset = 1 << 20; }));
+    writeFile("3.bmp", bytes);
+    const bmp::Picture picture = bmp::readBmpFile("3.bmp");
+    EXPECT_EQ(picture.pixels, bmp::decodeBmp(bytes).pixels);
+    EXPECT_EQ(picture.width, 2);
 }
 
 TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {

@@ -1,5 +1,6 @@
 // Hand-built files: valid ones and what they decode to, and valid ones with one field changed
-// that the reader must reject with the right failure.
+// that the reader must reject with the right failure. Each is decoded in memory and read from a
+// file, which reads only what the headers ask for: both must come to the same.
 #include "BmpBuilder.h"
 #include "BmpReader.h"
 
@@ -7,8 +8,11 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,6 +27,25 @@ constexpr std::uint32_t white = 0xFFFFFFFF;
 constexpr std::uint32_t red = 0xFFFF0000;
 constexpr std::uint32_t green = 0xFF00FF00;
 constexpr std::uint32_t blue = 0xFF0000FF;
+
+// The bytes as a file of their own for as long as this lives.
+class FileOf {
+public:
+    explicit FileOf(const std::vector<std::uint8_t>& bytes)
+        : path_((std::filesystem::temp_directory_path() / "bmp-header-test-XXXXXX").string()) {
+        const int fd = ::mkstemp(path_.data());
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    ~FileOf() { std::filesystem::remove(path_); }
+    FileOf(const FileOf&) = delete;
+    FileOf& operator=(const FileOf&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 // --- Valid files -----------------------------------------------------------------------------
 
@@ -44,6 +67,16 @@ class DecodesTo : public testing::TestWithParam<Decoded> {};
 TEST_P(DecodesTo, PixelsTopRowFirst) {
     const Decoded& row = GetParam();
     const bmp::Picture picture = bmp::decodeBmp(buildBmp(row.file));
+    EXPECT_EQ(picture.width, row.width);
+    EXPECT_EQ(picture.height, row.height);
+    EXPECT_EQ(picture.monochrome, row.monochrome);
+    EXPECT_EQ(picture.pixels, row.pixels);
+}
+
+TEST_P(DecodesTo, TheSameFromAFile) {
+    const Decoded& row = GetParam();
+    const FileOf file(buildBmp(row.file));
+    const bmp::Picture picture = bmp::readBmpFile(file.path());
     EXPECT_EQ(picture.width, row.width);
     EXPECT_EQ(picture.height, row.height);
     EXPECT_EQ(picture.monochrome, row.monochrome);
@@ -205,6 +238,15 @@ void expectFailure(const std::vector<std::uint8_t>& bytes, Failure failure, cons
         EXPECT_EQ(error.fileName(), ""); // bytes in memory have no name
         EXPECT_NE(error.detail().find(reason), std::string::npos) << error.detail();
     }
+    const FileOf file(bytes);
+    try {
+        const bmp::Picture picture = bmp::readBmpFile(file.path());
+        FAIL() << "read from a file as " << picture.width << " x " << picture.height;
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), failure) << error.detail();
+        EXPECT_EQ(error.fileName(), file.path());
+        EXPECT_NE(error.detail().find(reason), std::string::npos) << error.detail();
+    }
 }
 
 // Files that are not bitmaps at all, or stop at the signature.
@@ -334,8 +376,19 @@ const Rejected rejectedFiles[] = {
     {"EndsInInfoHeader", indexed, [](BmpFields& f) { f.cutAt = 40; }, truncated, "bitmap header"},
     {"EndsInMaskSegment", masked, [](BmpFields& f) { f.cutAt = 60; }, truncated, "masks"},
     {"EndsBeforePixels", indexed, [](BmpFields& f) { f.cutAt = 58; }, truncated, "past the end"},
+    {"EndsFarBeforeTheLastPixel", indexed, [](BmpFields& f) { f.width = f.height = 4096; },
+     truncated, "pixels"},
     {"EndsInPixels", indexed, [](BmpFields& f) { f.cutAt = buildBmp(f).size() - 1; }, truncated,
      "pixels"},
+    // A few bytes that claim a large picture: they fail before it is allocated.
+    {"Rle8HugeWithoutRuns", rle8,
+     [](BmpFields& f) {
+         f.width = f.height = 4096;
+         f.palette = {0};
+         f.coloursUsed = 1;
+         f.pixels.clear();
+     },
+     truncated, "run-length"},
     {"Rle8WithoutEndOfBitmap", rle8, [](BmpFields& f) { f.pixels.resize(10); }, truncated,
      "run-length"},
     {"Rle8EndsInAbsoluteRun", rle8, [](BmpFields& f) { f.pixels.resize(7); }, truncated,
