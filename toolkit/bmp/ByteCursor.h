@@ -17,11 +17,9 @@ public:
         : bytes_(bytes)
         , position_(position) {}
 
-    std::size_t position() const { return position_; }
     std::size_t remaining() const {
         return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
     }
-    bool atEnd() const { return remaining() == 0; }
 
     void need(std::size_t count, const char* what) const {
         if (count > remaining())
