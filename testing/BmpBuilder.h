@@ -50,13 +50,16 @@ inline void putInfoHeader(std::vector<std::uint8_t>& out, const BmpFields& f) {
     put32(out, 2835);
     put32(out, f.coloursUsed);
     put32(out, 0);
-    for (std::size_t i = 0; i < f.masks.size() && 40 + 4 * i < f.headerSize; ++i)
+    for (std::size_t i = 0; i < f.masks.size() && 40 + 4 * i < f.headerSize; ++i) {
         put32(out, f.masks[i]);
-    while (out.size() - start < f.headerSize)
+    }
+    while (out.size() - start < f.headerSize) {
         out.push_back(0);
+    }
     const bool maskSegment = f.headerSize == 40 && f.compression == 3;
-    for (std::size_t i = 0; maskSegment && i < 3; ++i)
+    for (std::size_t i = 0; maskSegment && i < 3; ++i) {
         put32(out, f.masks[i]);
+    }
 }
 
 inline std::vector<std::uint8_t> buildBmp(const BmpFields& f) {
@@ -78,19 +81,22 @@ inline std::vector<std::uint8_t> buildBmp(const BmpFields& f) {
         out.push_back(std::uint8_t(colour));
         out.push_back(std::uint8_t(colour >> 8));
         out.push_back(std::uint8_t(colour >> 16));
-        if (!core)
+        if (!core) {
             out.push_back(0);
+        }
     }
     const std::uint32_t pixelOffset = f.pixelOffset.value_or(std::uint32_t(out.size()));
-    while (out.size() < pixelOffset)
+    while (out.size() < pixelOffset) {
         out.push_back(0);
+    }
     out.insert(out.end(), f.pixels.begin(), f.pixels.end());
     for (int i = 0; i < 4; ++i) {
         out[2 + i] = std::uint8_t(out.size() >> (8 * i));
         out[10 + i] = std::uint8_t(pixelOffset >> (8 * i));
     }
-    if (f.cutAt && *f.cutAt < out.size())
+    if (f.cutAt && *f.cutAt < out.size()) {
         out.resize(*f.cutAt);
+    }
     return out;
 }
 
@@ -109,8 +115,9 @@ inline BmpFields indexed8() {
 inline BmpFields plain32() {
     BmpFields f;
     f.bitsPerPixel = 32;
-    for (const std::uint32_t colour : {0xFF0000U, 0x00FF00U, 0x0000FFU, 0xFFFFFFU})
+    for (const std::uint32_t colour : {0xFF0000U, 0x00FF00U, 0x0000FFU, 0xFFFFFFU}) {
         put32(f.pixels, 0x80000000U | colour);
+    }
     return f;
 }
 

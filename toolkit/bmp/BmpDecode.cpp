@@ -28,8 +28,9 @@ Picture decodePixels(const BitmapLayout& layout, std::span<const std::uint8_t> p
 // Decoding runs in stages, each once: the headers (checked as a whole), the palette, then the
 // one decoder that the encoding calls for.
 Picture decodeBmp(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty())
+    if (bytes.empty()) {
         return {};
+    }
     using namespace detail;
     const BitmapLayout layout = readLayout(bytes, bytes.size());
     return decodePixels(layout, bytes.subspan(layout.paletteOffset, paletteSize(layout)),

@@ -26,8 +26,9 @@ public:
         : fd_(std::exchange(other.fd_, -1)) {}
     FileDescriptor& operator=(FileDescriptor&&) = delete;
     ~FileDescriptor() {
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
             ::close(fd_);
+        }
     }
     int get() const { return fd_; }
 
@@ -43,15 +44,19 @@ std::string lastError() {
 // regular file is read.
 FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
     FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
+    if (file.get() < 0) {
         detail::failCannotOpen(name, lastError());
+    }
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
+    if (::fstat(file.get(), &status) != 0) {
         detail::failCannotOpen(name, lastError());
-    if (!S_ISREG(status.st_mode))
+    }
+    if (!S_ISREG(status.st_mode)) {
         detail::failCannotOpen(name, "not a regular file");
-    if (std::uint64_t(status.st_size) > limits::maxFileBytes)
+    }
+    if (std::uint64_t(status.st_size) > limits::maxFileBytes) {
         detail::failInvalid(std::to_string(status.st_size) + " bytes, more than any bitmap taken");
+    }
     size = std::size_t(status.st_size);
     return file;
 }
@@ -64,12 +69,15 @@ std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offse
     while (filled < count) {
         const ssize_t got =
             ::pread(file.get(), bytes.data() + filled, count - filled, off_t(offset + filled));
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && errno == EINTR) {
             continue;
-        if (got < 0)
+        }
+        if (got < 0) {
             detail::failTruncated("reading failed: " + lastError());
-        if (got == 0)
+        }
+        if (got == 0) {
             break;
+        }
         filled += std::size_t(got);
     }
     bytes.resize(filled);
@@ -79,8 +87,9 @@ std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offse
 std::vector<std::uint8_t> readExactly(const FileDescriptor& file, std::uint64_t offset,
                                       std::size_t count, const char* what) {
     std::vector<std::uint8_t> bytes = readAt(file, offset, count);
-    if (bytes.size() < count)
+    if (bytes.size() < count) {
         detail::failTruncated(std::string("the file ends inside ") + what);
+    }
     return bytes;
 }
 
@@ -92,19 +101,24 @@ std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t of
     std::vector<std::uint8_t> bytes(expectedSize + 1);
     std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size())
+        if (filled == bytes.size()) {
             bytes.resize(std::min<std::size_t>(2 * filled, limit + 1));
+        }
         const ssize_t got = ::pread(file.get(), bytes.data() + filled, bytes.size() - filled,
                                     off_t(offset + filled));
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && errno == EINTR) {
             continue;
-        if (got < 0)
+        }
+        if (got < 0) {
             detail::failTruncated("reading failed: " + lastError());
-        if (got == 0)
+        }
+        if (got == 0) {
             break;
+        }
         filled += std::size_t(got);
-        if (filled > limit)
+        if (filled > limit) {
             detail::failInvalid("the file grew past the size of any bitmap taken");
+        }
     }
     bytes.resize(filled);
     return bytes;
@@ -115,8 +129,9 @@ std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t of
 // pixels is never read.
 Picture readPicture(const FileDescriptor& file, std::size_t size) {
     const std::vector<std::uint8_t> start = readAt(file, 0, detail::HeadersSizeAtMost);
-    if (start.empty())
+    if (start.empty()) {
         return {};
+    }
     const detail::BitmapLayout layout = detail::readLayout(start, std::max(size, start.size()));
     const std::vector<std::uint8_t> palette =
         readExactly(file, layout.paletteOffset, detail::paletteSize(layout), "the palette");

@@ -46,9 +46,11 @@ std::string number(std::int64_t value) {
 
 void checkSignature(std::span<const std::uint8_t> file) {
     constexpr std::array<std::uint8_t, 2> signature{'B', 'M'};
-    for (std::size_t i = 0; i < std::min(file.size(), signature.size()); ++i)
-        if (file[i] != signature[i])
+    for (std::size_t i = 0; i < std::min(file.size(), signature.size()); ++i) {
+        if (file[i] != signature[i]) {
             failInvalid("the file does not start with BM");
+        }
+    }
 }
 
 std::uint32_t readPixelOffset(ByteCursor& in) {
@@ -60,8 +62,9 @@ std::uint32_t readPixelOffset(ByteCursor& in) {
 
 std::uint32_t readHeaderSize(ByteCursor& in) {
     const std::uint32_t size = in.u32("the header size");
-    if (std::find(headerSizes.begin(), headerSizes.end(), size) == headerSizes.end())
+    if (std::find(headerSizes.begin(), headerSizes.end(), size) == headerSizes.end()) {
         failInvalid("header size " + number(size) + " is none of 12, 40, 52, 56, 108, 124");
+    }
     in.need(size - 4, "the bitmap header");
     return size;
 }
@@ -88,8 +91,9 @@ void readInfoFields(ByteCursor& in, StoredHeader& header) {
         header.masks.green = in.u32("the colour masks");
         header.masks.blue = in.u32("the colour masks");
     }
-    if (header.size >= alphaMasksHeaderSize)
+    if (header.size >= alphaMasksHeaderSize) {
         header.masks.alpha = in.u32("the alpha mask");
+    }
 }
 
 // The 40-byte header keeps its three masks in a segment of their own after the header.
@@ -107,10 +111,11 @@ StoredHeader readStoredHeader(std::span<const std::uint8_t> file, std::uint32_t&
     StoredHeader header;
     header.size = readHeaderSize(in);
     header.end = fileHeaderSize + header.size;
-    if (header.size == coreHeaderSize)
+    if (header.size == coreHeaderSize) {
         readCoreFields(in, header);
-    else
+    } else {
         readInfoFields(in, header);
+    }
     if (header.size == infoHeaderSize && header.compression == compressionBitFields) {
         in = ByteCursor(file, header.end);
         readMaskSegment(in, header);
@@ -123,66 +128,80 @@ bool isIndexed(int bitsPerPixel) {
 }
 
 void checkPlanes(const StoredHeader& header) {
-    if (header.planes != 1)
+    if (header.planes != 1) {
         failInvalid(number(header.planes) + " planes instead of 1");
+    }
 }
 
 // JPEG, PNG, Huffman, RLE24, CMYK and the Windows CE alpha bit fields are not taken.
 void checkCompression(const StoredHeader& header) {
-    if (header.compression > compressionBitFields)
+    if (header.compression > compressionBitFields) {
         failInvalid("compression " + number(header.compression) + " is not taken");
+    }
 }
 
 void checkDepth(const StoredHeader& header) {
     constexpr std::array<int, 6> depths{1, 4, 8, 16, 24, 32};
     const int bits = header.bitsPerPixel;
-    if (std::find(depths.begin(), depths.end(), bits) == depths.end())
+    if (std::find(depths.begin(), depths.end(), bits) == depths.end()) {
         failInvalid(number(bits) + " bits per pixel");
-    if (header.size == coreHeaderSize && (bits == 16 || bits == 32))
+    }
+    if (header.size == coreHeaderSize && (bits == 16 || bits == 32)) {
         failInvalid("a core header with " + number(bits) + " bits per pixel");
+    }
 }
 
 // Each compression goes with its own depths; plain pixels with all of them.
 Encoding encodingOf(const StoredHeader& header) {
     const int bits = header.bitsPerPixel;
-    if (header.compression == compressionRgb)
+    if (header.compression == compressionRgb) {
         return isIndexed(bits) ? Encoding::Indexed
                : bits == 24    ? Encoding::Rgb24
                                : Encoding::BitFields;
-    if (header.compression == compressionRle8 && bits == 8)
+    }
+    if (header.compression == compressionRle8 && bits == 8) {
         return Encoding::Rle8;
-    if (header.compression == compressionRle4 && bits == 4)
+    }
+    if (header.compression == compressionRle4 && bits == 4) {
         return Encoding::Rle4;
-    if (header.compression == compressionBitFields && (bits == 16 || bits == 32))
+    }
+    if (header.compression == compressionBitFields && (bits == 16 || bits == 32)) {
         return Encoding::BitFields;
+    }
     failInvalid("compression " + number(header.compression) + " with " + number(bits) +
                 " bits per pixel");
 }
 
 void checkDimensions(const StoredHeader& header, BitmapLayout& layout) {
     const std::int64_t height = header.height < 0 ? -header.height : header.height;
-    if (header.width <= 0 || height == 0)
+    if (header.width <= 0 || height == 0) {
         failInvalid("dimensions " + number(header.width) + " x " + number(header.height));
+    }
     if (header.width > limits::maxWidth || height > limits::maxHeight ||
-        header.width * height > limits::maxPixels)
+        header.width * height > limits::maxPixels) {
         failInvalid("dimensions " + number(header.width) + " x " + number(height) +
                     " beyond the limits");
+    }
     layout.width = static_cast<int>(header.width);
     layout.height = static_cast<int>(height);
     layout.topDown = header.height < 0;
-    if (layout.topDown && isRunLength(layout))
+    if (layout.topDown && isRunLength(layout)) {
         failInvalid("a run-length encoded picture stored top down");
+    }
 }
 
 // A mask must be one run of bits within the pixel; masks must not share bits.
 void checkMask(std::uint32_t mask, int bitsPerPixel, const char* channel) {
-    if (bitsPerPixel == 16 && mask > 0xFFFF)
+    if (bitsPerPixel == 16 && mask > 0xFFFF) {
         failInvalid(std::string(channel) + " mask outside the 16 bits of a pixel");
-    if (mask == 0)
+    }
+    if (mask == 0) {
         return;
+    }
     const std::uint32_t run = mask >> std::countr_zero(mask);
-    if ((run & (run + 1)) != 0)
+    if ((run & (run + 1)) != 0) {
         failInvalid(std::string(channel) + " mask is not one run of bits");
+    }
 }
 
 void checkMasks(const ColourMasks& masks, int bitsPerPixel) {
@@ -193,17 +212,20 @@ void checkMasks(const ColourMasks& masks, int bitsPerPixel) {
     const std::uint32_t shared = (masks.red & masks.green) |
                                  (masks.blue & (masks.red | masks.green)) |
                                  (masks.alpha & (masks.red | masks.green | masks.blue));
-    if (shared != 0)
+    if (shared != 0) {
         failInvalid("colour masks overlap");
+    }
 }
 
 // Plain 16- and 32-bit pixels have fixed masks; masks in the header count only with bit fields,
 // as Windows has it. The fourth byte of a plain 32-bit pixel is unused, so it gives no alpha.
 ColourMasks masksInForce(const StoredHeader& header) {
-    if (header.compression == compressionBitFields)
+    if (header.compression == compressionBitFields) {
         return header.masks;
-    if (header.bitsPerPixel == 16)
+    }
+    if (header.bitsPerPixel == 16) {
         return {0x7C00, 0x03E0, 0x001F, 0};
+    }
     return {0xFF0000, 0xFF00, 0xFF, 0};
 }
 
@@ -212,9 +234,10 @@ ColourMasks masksInForce(const StoredHeader& header) {
 // rejected when they are decoded.
 void placePalette(const StoredHeader& header, BitmapLayout& layout) {
     const std::uint64_t fullSize = std::uint64_t{1} << header.bitsPerPixel;
-    if (header.coloursUsed > fullSize)
+    if (header.coloursUsed > fullSize) {
         failInvalid("a palette of " + number(header.coloursUsed) + " colours for " +
                     number(header.bitsPerPixel) + " bits per pixel");
+    }
     const std::uint64_t stated = header.coloursUsed != 0 ? header.coloursUsed : fullSize;
     layout.paletteOffset = header.end;
     layout.paletteEntrySize = header.size == coreHeaderSize ? 3 : 4;
@@ -222,17 +245,20 @@ void placePalette(const StoredHeader& header, BitmapLayout& layout) {
         (layout.pixelOffset - layout.paletteOffset) / layout.paletteEntrySize;
     layout.paletteEntries = static_cast<std::size_t>(
         std::min({stated, room, std::uint64_t{limits::maxPaletteEntries}}));
-    if (layout.paletteEntries == 0)
+    if (layout.paletteEntries == 0) {
         failInvalid("no palette before the pixels");
+    }
 }
 
 void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header,
                       std::uint64_t fileSize) {
-    if (pixelOffset < header.end)
+    if (pixelOffset < header.end) {
         failInvalid("pixels at " + number(pixelOffset) + ", inside the headers ending at " +
                     number(static_cast<std::int64_t>(header.end)));
-    if (pixelOffset > fileSize)
+    }
+    if (pixelOffset > fileSize) {
         failTruncated("pixels at " + number(pixelOffset) + ", past the end of the file");
+    }
 }
 
 } // namespace
@@ -253,8 +279,9 @@ BitmapLayout readLayout(std::span<const std::uint8_t> start, std::uint64_t fileS
     }
     checkPixelOffset(pixelOffset, header, fileSize);
     layout.pixelOffset = pixelOffset;
-    if (isIndexed(layout.bitsPerPixel))
+    if (isIndexed(layout.bitsPerPixel)) {
         placePalette(header, layout);
+    }
     return layout;
 }
 

@@ -30,31 +30,37 @@ public:
     // The next count pixels, checked to lie in the current row, in the colours that
     // indexAt(0) to indexAt(count - 1) name.
     template <typename IndexAt> void paint(unsigned count, IndexAt indexAt) {
-        if (row_ >= height_)
+        if (row_ >= height_) {
             failInvalid("a run below the last row");
-        if (count > unsigned(width_ - x_))
+        }
+        if (count > unsigned(width_ - x_)) {
             failInvalid("a run of " + std::to_string(count) + " pixels at x " + std::to_string(x_) +
                         " passes the end of the row");
+        }
         std::span<std::uint32_t> pixels;
-        if (picture_ != nullptr)
+        if (picture_ != nullptr) {
             pixels =
                 pictureRow(*picture_, false, std::size_t(row_)).subspan(std::size_t(x_), count);
+        }
         for (unsigned i = 0; i < count; ++i) {
             const std::uint32_t colour = paletteColour(palette_, indexAt(i));
-            if (!pixels.empty())
+            if (!pixels.empty()) {
                 pixels[i] = colour;
+            }
         }
         x_ += int(count);
     }
     void nextLine() {
-        if (row_ >= height_)
+        if (row_ >= height_) {
             failInvalid("an end of line below the last row");
+        }
         x_ = 0;
         ++row_;
     }
     void move(unsigned right, unsigned up) {
-        if (right > unsigned(width_ - x_) || up > unsigned(height_ - row_))
+        if (right > unsigned(width_ - x_) || up > unsigned(height_ - row_)) {
             failInvalid("a delta moves out of the picture");
+        }
         x_ += int(right);
         row_ += int(up);
     }
@@ -71,8 +77,9 @@ private:
 // An absolute run's bytes are padded to an even count.
 std::span<const std::uint8_t> absoluteBytes(ByteCursor& in, std::size_t count) {
     const auto bytes = in.take(count, "an absolute run");
-    if (count % 2 != 0)
+    if (count % 2 != 0) {
         in.skip(1, "an absolute run");
+    }
     return bytes;
 }
 

@@ -32,9 +32,10 @@ Picture decodeRgb24(std::span<const std::uint8_t> pixels, const BitmapLayout& la
     for (std::size_t y = 0; y < std::size_t(layout.height); ++y) {
         const auto in = stored.subspan(y * stride, stride);
         const auto out = pictureRow(picture, layout.topDown, y);
-        for (std::size_t x = 0; x < out.size(); ++x)
+        for (std::size_t x = 0; x < out.size(); ++x) {
             out[x] = 0xFF000000U | std::uint32_t{in[3 * x + 2]} << 16 |
                      std::uint32_t{in[3 * x + 1]} << 8 | in[3 * x];
+        }
     }
     return picture;
 }
@@ -51,8 +52,9 @@ Picture decodeBitFields(std::span<const std::uint8_t> pixels, const BitmapLayout
         const auto out = pictureRow(picture, layout.topDown, y);
         for (std::size_t x = 0; x < out.size(); ++x) {
             std::uint32_t value = 0;
-            for (std::size_t i = bytesPerPixel; i-- > 0;)
+            for (std::size_t i = bytesPerPixel; i-- > 0;) {
                 value = value << 8 | in[x * bytesPerPixel + i];
+            }
             out[x] = format.argb(value);
         }
     }

@@ -23,9 +23,10 @@ inline std::size_t rowStride(const BitmapLayout& layout) {
 // from the pixel offset on.
 inline std::size_t storedPixelsSize(const BitmapLayout& layout, std::uint64_t available) {
     const std::uint64_t size = std::uint64_t(rowStride(layout)) * std::uint64_t(layout.height);
-    if (size > available)
+    if (size > available) {
         failTruncated("the file ends inside the pixels, " + std::to_string(size) +
                       " bytes of pixels expected");
+    }
     return static_cast<std::size_t>(size);
 }
 
@@ -52,9 +53,10 @@ inline std::span<std::uint32_t> pictureRow(Picture& picture, bool topDown, std::
 }
 
 inline std::uint32_t paletteColour(const std::vector<std::uint32_t>& palette, unsigned index) {
-    if (index >= palette.size())
+    if (index >= palette.size()) {
         failInvalid("a pixel names colour " + std::to_string(index) + " of a palette of " +
                     std::to_string(palette.size()));
+    }
     return palette[index];
 }
 

@@ -123,8 +123,9 @@ class CannotOpen : public InEmptyFolder, public testing::WithParamInterface<Unop
 TEST_P(CannotOpen, NamesTheFileAsPassed) {
     const Unopenable& row = GetParam();
     make(row.thing, row.name);
-    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0)
+    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0) {
         GTEST_SKIP() << "running with the right to read any file";
+    }
     const Outcome outcome = readWithoutHanging(row.name);
     EXPECT_FALSE(outcome.blocked);
     ASSERT_TRUE(outcome.failed);

@@ -304,8 +304,9 @@ TEST_P(RejectedFile, FailsWithItsReason) {
 TEST(RejectedFile, BasesRead) {
     for (const BmpFields& base :
          {bmptest::indexed8(), bmptest::bitFields32(40, {0xFF0000, 0xFF00, 0xFF, 0}),
-          bmptest::rle8(), bmptest::rle4()})
+          bmptest::rle8(), bmptest::rle4()}) {
         EXPECT_NO_THROW(bmp::decodeBmp(buildBmp(base)));
+    }
 }
 
 const BmpFields indexed = bmptest::indexed8();

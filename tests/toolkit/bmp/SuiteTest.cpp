@@ -76,8 +76,9 @@ bool matches(std::uint32_t actual, std::uint32_t expected, int tolerance) {
         const int difference = int(channel(actual, shift)) - int(channel(expected, shift));
         return std::abs(difference) <= tolerance;
     };
-    if (channel(expected, 24) == 0)
+    if (channel(expected, 24) == 0) {
         return near(24);
+    }
     return near(24) && near(16) && near(8) && near(0);
 }
 
@@ -90,20 +91,22 @@ std::string hex(std::uint32_t value) {
 template <typename Expected>
 testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& image, int tolerance,
                                     Expected expected) {
-    if (image.isNull())
+    if (image.isNull()) {
         return testing::AssertionFailure() << "the oracle reads nothing";
-    if (picture.width != image.width() || picture.height != image.height())
+    }
+    if (picture.width != image.width() || picture.height != image.height()) {
         return testing::AssertionFailure()
                << picture.width << " x " << picture.height << " instead of " << image.width()
                << " x " << image.height();
+    }
     int wrong = 0;
     std::string first;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t actual =
                 picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)];
             const std::uint32_t wanted = expected(image.pixel(x, y));
-            if (!matches(actual, wanted, tolerance) && wrong++ == 0)
+            if (!matches(actual, wanted, tolerance) && wrong++ == 0) {
                 first = std::string("(")
                             .append(std::to_string(x))
                             .append(", ")
@@ -112,9 +115,12 @@ testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& i
                             .append(hex(actual))
                             .append(" instead of ")
                             .append(hex(wanted));
+            }
         }
-    if (wrong > 0)
+    }
+    if (wrong > 0) {
         return testing::AssertionFailure() << wrong << " pixels differ, first " << first;
+    }
     return testing::AssertionSuccess();
 }
 
@@ -301,17 +307,20 @@ INSTANTIATE_TEST_SUITE_P(Related, SuiteFileTest, testing::ValuesIn(relatedFiles)
 TEST(BmpSuite, EveryFileHasARow) {
     std::set<std::string> rows;
     const auto add = [&](const auto& files) {
-        for (const SuiteFile& file : files)
+        for (const SuiteFile& file : files) {
             rows.insert(file.path);
+        }
     };
     add(goodFiles);
     add(questionableFiles);
     add(badFiles);
     add(relatedFiles);
     std::set<std::string> files;
-    for (const char* folder : {"g", "q", "b", "x"})
-        for (const auto& entry : std::filesystem::directory_iterator(suiteDir + "/" + folder))
+    for (const char* folder : {"g", "q", "b", "x"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(suiteDir + "/" + folder)) {
             files.insert(std::string(folder) + "/" + entry.path().filename().string());
+        }
+    }
     EXPECT_EQ(rows, files);
 }
 
