@@ -43,7 +43,7 @@ std::vector<std::uint8_t> runLengthWithoutRuns() {
     return bmptest::buildBmp(bmptest::with(bmptest::rle8(), [](bmptest::BmpFields& f) {
         f.width = f.height = HugeSide;
         f.palette = {0};
-        f.coloursUsed = 1;
+        f.colorsUsed = 1;
         f.pixels.clear();
     }));
 }
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> runLengthWithoutRuns() {
 // (a sparse file, so that it costs no disk).
 void writeLargeNonBitmap(const fs::path& path) {
     writeFile(path, {'G', 'I', 'F', '8', '9', 'a'});
-    fs::resize_file(path, bmp::limits::maxFileBytes);
+    fs::resize_file(path, bmp::limits::MaxFileBytes);
 }
 
 // The hostile files and the card, in a folder of their own for the life of the program.

@@ -54,7 +54,7 @@ FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
     if (!S_ISREG(status.st_mode)) {
         detail::failCannotOpen(name, "not a regular file");
     }
-    if (std::uint64_t(status.st_size) > limits::maxFileBytes) {
+    if (std::uint64_t(status.st_size) > limits::MaxFileBytes) {
         detail::failInvalid(std::to_string(status.st_size) + " bytes, more than any bitmap taken");
     }
     size = std::size_t(status.st_size);
@@ -97,7 +97,7 @@ std::vector<std::uint8_t> readExactly(const FileDescriptor& file, std::uint64_t 
 // when the file was opened, but never past the limit.
 std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t offset,
                                     std::size_t expectedSize) {
-    const std::size_t limit = limits::maxFileBytes - offset;
+    const std::size_t limit = limits::MaxFileBytes - offset;
     std::vector<std::uint8_t> bytes(expectedSize + 1);
     std::size_t filled = 0;
     for (;;) {

@@ -9,7 +9,7 @@ namespace bmp::detail {
 // How the pixels are stored, one decoder each.
 enum class Encoding { Indexed, Rgb24, BitFields, Rle8, Rle4 };
 
-struct ColourMasks {
+struct ColorMasks {
     std::uint32_t red = 0;
     std::uint32_t green = 0;
     std::uint32_t blue = 0;
@@ -25,7 +25,7 @@ struct BitmapLayout {
     bool topDown = false;
     int bitsPerPixel = 0;
     Encoding encoding = Encoding::Indexed;
-    ColourMasks masks; // BitFields: the masks in force, stated or default
+    ColorMasks masks; // BitFields: the masks in force, stated or default
     std::size_t paletteOffset = 0;
     std::size_t paletteEntries = 0; // Indexed, Rle8, Rle4: at least 1
     std::size_t paletteEntrySize = 4;

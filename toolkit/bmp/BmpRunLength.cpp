@@ -13,9 +13,9 @@
 namespace bmp::detail {
 namespace {
 
-constexpr std::uint8_t endOfLine = 0;
-constexpr std::uint8_t endOfBitmap = 1;
-constexpr std::uint8_t delta = 2;
+constexpr std::uint8_t EndOfLine = 0;
+constexpr std::uint8_t EndOfBitmap = 1;
+constexpr std::uint8_t Delta = 2;
 
 // The position that the codes move through, with the checks on every move. Checking the codes
 // needs no picture; painting them does.
@@ -43,9 +43,9 @@ public:
                 pictureRow(*picture_, false, std::size_t(row_)).subspan(std::size_t(x_), count);
         }
         for (unsigned i = 0; i < count; ++i) {
-            const std::uint32_t colour = paletteColour(palette_, indexAt(i));
+            const std::uint32_t color = paletteColor(palette_, indexAt(i));
             if (!pixels.empty()) {
-                pixels[i] = colour;
+                pixels[i] = color;
             }
         }
         x_ += int(count);
@@ -93,11 +93,11 @@ void playRuns(std::span<const std::uint8_t> data, RunCanvas& canvas, PaintRun pa
         const std::uint8_t value = in.u8("the run-length data");
         if (count > 0) {
             paintRun(canvas, count, value);
-        } else if (value == endOfLine) {
+        } else if (value == EndOfLine) {
             canvas.nextLine();
-        } else if (value == endOfBitmap) {
+        } else if (value == EndOfBitmap) {
             return;
-        } else if (value == delta) {
+        } else if (value == Delta) {
             const std::uint8_t right = in.u8("a delta");
             canvas.move(right, in.u8("a delta"));
         } else {

@@ -18,7 +18,7 @@ Picture decodeIndexed(std::span<const std::uint8_t> pixels, const BitmapLayout& 
         const auto out = pictureRow(picture, layout.topDown, y);
         for (std::size_t x = 0; x < out.size(); ++x) {
             const unsigned shift = 8 - bits * (unsigned(x % perByte) + 1);
-            out[x] = paletteColour(palette, (in[x / perByte] >> shift) & valueMask);
+            out[x] = paletteColor(palette, (in[x / perByte] >> shift) & valueMask);
         }
     }
     return picture;

@@ -36,12 +36,12 @@ inline std::span<const std::uint8_t> storedPixels(std::span<const std::uint8_t> 
     return pixels.first(storedPixelsSize(layout, pixels.size()));
 }
 
-inline Picture blankPicture(const BitmapLayout& layout, std::uint32_t colour) {
+inline Picture blankPicture(const BitmapLayout& layout, std::uint32_t color) {
     Picture picture;
     picture.width = layout.width;
     picture.height = layout.height;
     picture.monochrome = layout.bitsPerPixel == 1;
-    picture.pixels.assign(std::size_t(layout.width) * std::size_t(layout.height), colour);
+    picture.pixels.assign(std::size_t(layout.width) * std::size_t(layout.height), color);
     return picture;
 }
 
@@ -52,7 +52,7 @@ inline std::span<std::uint32_t> pictureRow(Picture& picture, bool topDown, std::
         .subspan(row * std::size_t(picture.width), std::size_t(picture.width));
 }
 
-inline std::uint32_t paletteColour(const std::vector<std::uint32_t>& palette, unsigned index) {
+inline std::uint32_t paletteColor(const std::vector<std::uint32_t>& palette, unsigned index) {
     if (index >= palette.size()) {
         failInvalid("a pixel names colour " + std::to_string(index) + " of a palette of " +
                     std::to_string(palette.size()));

@@ -176,7 +176,7 @@ TEST_P(LargeFile, ThatIsNoBitmapIsInvalid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBmpFile, LargeFile,
-                         testing::Values(bmp::limits::maxFileBytes, bmp::limits::maxFileBytes + 1));
+                         testing::Values(bmp::limits::MaxFileBytes, bmp::limits::MaxFileBytes + 1));
 
 // What lies between the headers and the pixels is skipped, not read.
 TEST_F(ReadBmpFile, ReadsThePixelsAfterALargeGap) {
