@@ -43,7 +43,7 @@ private:
 TEST_P(PictureErrorText, IsTheBoxTextOfItsFailure) {
     const FailedLoad& row = GetParam();
     if (row.bytes) {
-        testbmp::writeFile(QString::fromStdString(row.fileName), *row.bytes);
+        bmptest::writeFile(QString::fromStdString(row.fileName), *row.bytes);
     }
     tk::Bitmap bitmap;
     try {
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Datei karten/3.bmp kann nicht geöffnet werden"},
                     FailedLoad{"NoBitmap", "3.bmp", QByteArray("GIF89a, not a bitmap"),
                                "Bitmap ist ungültig"},
-                    FailedLoad{"CutShort", "3.bmp", cutShort(testbmp::bitmap24(4, 4, tk::Black)),
+                    FailedLoad{"CutShort", "3.bmp", cutShort(bmptest::bitmap24(4, 4, tk::Black)),
                                "Stream-Lesefehler"}),
     [](const auto& info) { return std::string(info.param.row); });
 
