@@ -14,7 +14,8 @@ namespace bmptest {
 namespace {
 
 std::size_t rowBytes(int width, int bitsPerPixel) {
-    return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4);
+    const auto bits = static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel);
+    return (bits + 31) / 32 * 4;
 }
 
 BmpFields fieldsOf(int width, int height, int bitsPerPixel) {
