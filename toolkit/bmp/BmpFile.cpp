@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -61,14 +62,13 @@ FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
     return file;
 }
 
-// Up to count bytes from the offset on; fewer only where the file ends.
-std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offset,
-                                 std::size_t count) {
-    std::vector<std::uint8_t> bytes(count);
+// Fills as much of the buffer as the file holds from the offset on; returns how much.
+std::size_t readInto(const FileDescriptor& file, std::uint64_t offset,
+                     std::span<std::uint8_t> buffer) {
     std::size_t filled = 0;
-    while (filled < count) {
-        const ssize_t got =
-            ::pread(file.get(), bytes.data() + filled, count - filled, off_t(offset + filled));
+    while (filled < buffer.size()) {
+        const ssize_t got = ::pread(file.get(), buffer.data() + filled, buffer.size() - filled,
+                                    off_t(offset + filled));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -80,7 +80,14 @@ std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offse
         }
         filled += std::size_t(got);
     }
-    bytes.resize(filled);
+    return filled;
+}
+
+// Up to count bytes from the offset on; fewer only where the file ends.
+std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offset,
+                                 std::size_t count) {
+    std::vector<std::uint8_t> bytes(count);
+    bytes.resize(readInto(file, offset, bytes));
     return bytes;
 }
 
@@ -98,27 +105,14 @@ std::vector<std::uint8_t> readExactly(const FileDescriptor& file, std::uint64_t 
 std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t offset,
                                     std::size_t expectedSize) {
     const std::size_t limit = limits::MaxFileBytes - offset;
-    std::vector<std::uint8_t> bytes(expectedSize + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(std::min<std::size_t>(2 * filled, limit + 1));
-        }
-        const ssize_t got = ::pread(file.get(), bytes.data() + filled, bytes.size() - filled,
-                                    off_t(offset + filled));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            detail::failTruncated("reading failed: " + lastError());
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += std::size_t(got);
-        if (filled > limit) {
-            detail::failInvalid("the file grew past the size of any bitmap taken");
-        }
+    std::vector<std::uint8_t> bytes(std::min(expectedSize, limit) + 1);
+    std::size_t filled = readInto(file, offset, bytes);
+    while (filled == bytes.size() && filled <= limit) {
+        bytes.resize(std::min<std::size_t>(2 * filled, limit + 1));
+        filled += readInto(file, offset + filled, std::span(bytes).subspan(filled));
+    }
+    if (filled > limit) {
+        detail::failInvalid("the file grew past the size of any bitmap taken");
     }
     bytes.resize(filled);
     return bytes;
