@@ -1,7 +1,7 @@
 // Resident memory across 10,000 table refreshes in one process (offscreen, no notice): every
 // refresh creates and releases a scratch bitmap and reads 30 picture files, so anything kept
 // by mistake shows up as growth here.
-#include "BenchPictures.h"
+#include "PictureSet.h"
 
 #include "Application.h"
 #include "Unit1.h"
@@ -30,7 +30,7 @@ double residentKiB() {
 }
 
 void TenThousandRefreshes(benchmark::State& state) {
-    const BenchPictureFolder folder;
+    const testcards::PictureFolder folder;
     CardTable table;
     ShuffleDeck(table, RandomCoin(10));
     DealPiles(table);

@@ -1,6 +1,6 @@
 // Loading one 71 x 100 24-bit card and drawing it onto a 71 x 172 pile: the toolkit's bitmap
 // with transparency, beside Qt's own QImage load and QPainter::drawImage of the same file.
-#include "BenchPictures.h"
+#include "PictureSet.h"
 
 #include "Bitmap.h"
 #include "Canvas.h"
@@ -11,16 +11,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
 constexpr tk::Color TableGreen = 0x00469949;
-constexpr int CardValue = 5;
+constexpr std::uint16_t CardValue = 5;
 constexpr int LastSlotTop = 72;
 
 struct CardFile {
-    CardFile() { writeBenchPictureSet(folder.path()); }
+    CardFile() { testcards::writePictureSet(folder.path()); }
     QTemporaryDir folder;
-    QString path() const { return benchCardPath(folder.path(), CardValue); }
+    QString path() const { return testcards::cardPath(folder.path(), CardValue); }
 };
 
 void ToolkitLoadAndDrawCard(benchmark::State& state) {

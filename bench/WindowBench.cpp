@@ -1,6 +1,6 @@
 // One table refresh of the window (30 card loads and draws, totals, sorted list, no notice),
 // beside the same 30 loads and draws done with QImage and QPainter directly.
-#include "BenchPictures.h"
+#include "PictureSet.h"
 
 #include "Application.h"
 #include "Unit1.h"
@@ -27,7 +27,7 @@ CardTable dealtTable() {
 }
 
 void WindowRefresh(benchmark::State& state) {
-    const BenchPictureFolder folder;
+    const testcards::PictureFolder folder;
     CardTable table = dealtTable();
     const auto form = tk::createForm<TForm1>(table);
     form->show();
@@ -39,7 +39,7 @@ void WindowRefresh(benchmark::State& state) {
 BENCHMARK(WindowRefresh)->Unit(benchmark::kMicrosecond);
 
 void QtThirtyLoadsAndDraws(benchmark::State& state) {
-    const BenchPictureFolder folder;
+    const testcards::PictureFolder folder;
     const CardTable table = dealtTable();
     std::array<QImage, PileCount> piles;
     for (QImage& pile : piles) {

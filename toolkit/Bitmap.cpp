@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include "bmp/BmpReader.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -39,6 +41,27 @@ QImage imageOf(bmp::Picture&& picture) {
     return image;
 }
 
+// The texts the player sees for the reader's three failures.
+std::string messageOf(const bmp::ReadError& error) {
+    switch (error.failure()) {
+    case bmp::Failure::CannotOpen:
+        return "Datei " + error.fileName() + " kann nicht geöffnet werden";
+    case bmp::Failure::Invalid:
+        return "Bitmap ist ungültig";
+    case bmp::Failure::Truncated:
+        return "Stream-Lesefehler";
+    }
+    return "Bitmap ist ungültig";
+}
+
+bmp::Picture readPicture(const std::string& fileName) {
+    try {
+        return bmp::readBmpFile(fileName);
+    } catch (const bmp::ReadError& error) {
+        throw PictureError(messageOf(error), error.what());
+    }
+}
+
 Color bottomLeftOf(const QImage& image) {
     return image.isNull() ? White : colorOf(image.pixel(0, image.height() - 1));
 }
@@ -51,7 +74,7 @@ Bitmap::Bitmap(int width, int height, Color fill)
 }
 
 void Bitmap::load(const std::string& fileName) {
-    bmp::Picture picture = bmp::readBmpFile(fileName);
+    bmp::Picture picture = readPicture(fileName);
     const bool monochrome = picture.monochrome;
     image_ = imageOf(std::move(picture));
     transparentColor_ = monochrome ? White : bottomLeftOf(image_);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Color.h"
-
-#include "bmp/BmpReader.h"
+#include "PictureError.h"
 
 #include <QImage>
 
@@ -18,7 +17,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill);
 
-    // Reads a Windows bitmap file; throws bmp::ReadError and keeps the old picture when it
+    // Reads a Windows bitmap file; throws PictureError and keeps the old picture when it
     // cannot. A file of length 0 gives an empty bitmap, which draws nothing.
     void load(const std::string& fileName);
 

@@ -16,7 +16,7 @@ class Image : public QWidget {
 public:
     explicit Image(QWidget* parent);
 
-    // The picture becomes a bitmap of the file's size and pixels; throws bmp::ReadError.
+    // The picture becomes a bitmap of the file's size and pixels; throws PictureError.
     void loadPicture(const std::string& fileName);
     // The picture becomes a copy of the bitmap, as if loaded from the file it came from; drawing
     // on either leaves the other as it is.

@@ -5,6 +5,7 @@
 #include "TableTexts.h"
 
 #include "Boxes.h"
+#include "PictureError.h"
 
 #include <QString>
 
@@ -201,7 +202,7 @@ void TForm1::drawPileCards(tk::Bitmap& card) {
                 piles_[p]->canvas().drawBitmap(0, SlotStep * static_cast<int>(s - 1), card);
             }
         }
-    } catch (const bmp::ReadError& error) {
+    } catch (const tk::PictureError& error) {
         tk::showErrorBox(error);
     }
 }

@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef HAVE_BMP_READER
 #include "BmpReader.h"
-#endif
 
 #include <memory>
 
@@ -89,7 +87,6 @@ TEST_F(PictureSet, EveryPictureIsAnUncompressed24BitBitmapOfItsSize) {
     }
 }
 
-#ifdef HAVE_BMP_READER
 TEST_F(PictureSet, TheProgramsOwnReaderReadsEveryPictureAsQtDoes) {
     for (const char* name : {"0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp", "7.bmp",
                              "blank.bmp", "blank2.bmp"}) {
@@ -107,7 +104,6 @@ TEST_F(PictureSet, TheProgramsOwnReaderReadsEveryPictureAsQtDoes) {
         EXPECT_EQ(differing, 0);
     }
 }
-#endif
 
 TEST_F(PictureSet, TheEmptySlotIsSeeThroughAllOver) {
     const QImage empty = card(0);

@@ -96,7 +96,7 @@ protected:
     // Loads a picture written by the test into the scratch bitmap.
     void load(const QByteArray& bytes) {
         const QString path = folder_.filePath(QStringLiteral("card%1.bmp").arg(files_++));
-        testbmp::writeFile(path, bytes);
+        bmptest::writeFile(path, bytes);
         card_.load(path.toStdString());
     }
 
@@ -117,7 +117,7 @@ tk::Color cardPixel(int x, int y) {
 }
 
 TEST_F(DrawBitmap, WithTransparencyLeavesOutEveryPixelOfTheBottomLeftColour) {
-    load(testbmp::bitmap24(4, 4, cardPixel));
+    load(bmptest::bitmap24(4, 4, cardPixel));
     card_.setTransparent(true);
     ASSERT_EQ(card_.transparentColor(), Blue);
 
@@ -134,7 +134,7 @@ TEST_F(DrawBitmap, WithTransparencyLeavesOutEveryPixelOfTheBottomLeftColour) {
 }
 
 TEST_F(DrawBitmap, WithoutTransparencyCopiesEveryPixel) {
-    load(testbmp::bitmap24(4, 4, cardPixel));
+    load(bmptest::bitmap24(4, 4, cardPixel));
     canvas_.drawBitmap(0, 0, card_);
 
     for (int y = 0; y < 4; ++y) {
@@ -147,8 +147,8 @@ TEST_F(DrawBitmap, WithoutTransparencyCopiesEveryPixel) {
 
 TEST_F(DrawBitmap, TakesTheTransparentColourAnewForEachPictureLoaded) {
     card_.setTransparent(true);
-    load(testbmp::bitmap24(2, 2, [](int x, int y) { return x == 0 && y == 1 ? Red : Blue; }));
-    load(testbmp::bitmap24(2, 2, [](int x, int y) { return x == 0 && y == 1 ? Blue : Red; }));
+    load(bmptest::bitmap24(2, 2, [](int x, int y) { return x == 0 && y == 1 ? Red : Blue; }));
+    load(bmptest::bitmap24(2, 2, [](int x, int y) { return x == 0 && y == 1 ? Blue : Red; }));
 
     canvas_.drawBitmap(0, 0, card_);
 
@@ -160,7 +160,7 @@ TEST_F(DrawBitmap, TakesTheTransparentColourAnewForEachPictureLoaded) {
 TEST_F(DrawBitmap, MonochromePictureLeavesOutWhiteWhateverItsBottomLeftPixel) {
     card_.setTransparent(true);
     // Black bottom-left; white only in the top row.
-    load(testbmp::monochrome(3, 3, [](int, int y) { return y == 0; }));
+    load(bmptest::monochrome(3, 3, [](int, int y) { return y == 0; }));
 
     canvas_.drawBitmap(0, 0, card_);
 
@@ -170,7 +170,7 @@ TEST_F(DrawBitmap, MonochromePictureLeavesOutWhiteWhateverItsBottomLeftPixel) {
 }
 
 TEST_F(DrawBitmap, IsClippedAtEveryEdgeOfTheTarget) {
-    load(testbmp::bitmap24(4, 4, Red));
+    load(bmptest::bitmap24(4, 4, Red));
     for (const QPoint at : {QPoint(-2, -2), QPoint(6, 6), QPoint(-3, 5), QPoint(6, -3)}) {
         canvas_.drawBitmap(at.x(), at.y(), card_);
     }
@@ -191,14 +191,14 @@ TEST_F(DrawBitmap, EmptyFileGivesAnEmptyBitmapThatDrawsNothing) {
 }
 
 TEST_F(DrawBitmap, FailedLoadKeepsThePreviousPicture) {
-    load(testbmp::bitmap24(3, 2, Red));
-    EXPECT_THROW(load(QByteArray("no bitmap at all")), bmp::ReadError);
+    load(bmptest::bitmap24(3, 2, Red));
+    EXPECT_THROW(load(QByteArray("no bitmap at all")), tk::PictureError);
     EXPECT_EQ(card_.width(), 3);
     EXPECT_EQ(card_.height(), 2);
 }
 
 TEST_F(DrawBitmap, CopiesOfALoadedBitmapAreIndependentAndOutliveIt) {
-    load(testbmp::bitmap24(4, 4, cardPixel));
+    load(bmptest::bitmap24(4, 4, cardPixel));
     auto original = std::make_unique<tk::Bitmap>(card_);
     tk::Bitmap copy = *original;
     tk::Canvas onCopy(copy);

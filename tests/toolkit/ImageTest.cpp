@@ -24,7 +24,7 @@ protected:
 
     std::string writePicture(const QString& name, const QByteArray& bytes) {
         const QString path = folder_.filePath(name);
-        testbmp::writeFile(path, bytes);
+        bmptest::writeFile(path, bytes);
         return path.toStdString();
     }
 
@@ -45,7 +45,7 @@ TEST_F(ImageControl, WithoutAPictureGetsAWhiteBitmapOfItsOwnSizeWhenFirstDrawnOn
 }
 
 TEST_F(ImageControl, LoadedPictureHasTheFileSizeAndIsShownFromTheTopLeftUnscaled) {
-    image_.loadPicture(writePicture("small.bmp", testbmp::bitmap24(12, 8, Red)));
+    image_.loadPicture(writePicture("small.bmp", bmptest::bitmap24(12, 8, Red)));
     EXPECT_EQ(image_.picture().width(), 12);
     EXPECT_EQ(image_.picture().height(), 8);
 
@@ -57,7 +57,7 @@ TEST_F(ImageControl, LoadedPictureHasTheFileSizeAndIsShownFromTheTopLeftUnscaled
 }
 
 TEST_F(ImageControl, PictureLargerThanTheControlIsCutAtTheControl) {
-    image_.loadPicture(writePicture("large.bmp", testbmp::bitmap24(60, 60, Red)));
+    image_.loadPicture(writePicture("large.bmp", bmptest::bitmap24(60, 60, Red)));
     EXPECT_EQ(image_.picture().width(), 60);
     window_.show();
     EXPECT_EQ(shownAt(39, 29), Red);
@@ -66,7 +66,7 @@ TEST_F(ImageControl, PictureLargerThanTheControlIsCutAtTheControl) {
 }
 
 TEST_F(ImageControl, CopiedPictureIsItsOwnAndDrawingOnEitherLeavesTheOther) {
-    image_.loadPicture(writePicture("small.bmp", testbmp::bitmap24(12, 8, Red)));
+    image_.loadPicture(writePicture("small.bmp", bmptest::bitmap24(12, 8, Red)));
     tk::Image copy(&window_);
     copy.setPicture(image_.picture());
     EXPECT_TRUE(copy.hasPicture());
@@ -89,9 +89,10 @@ TEST_F(ImageControl, DrawingOnTheCanvasShowsOnTheScreen) {
     EXPECT_EQ(shownAt(20, 20), Red);
 }
 
-TEST_F(ImageControl, FailedLoadRaisesTheReadErrorAndKeepsThePicture) {
-    image_.loadPicture(writePicture("good.bmp", testbmp::bitmap24(5, 5, Red)));
-    EXPECT_THROW(image_.loadPicture(folder_.filePath("missing.bmp").toStdString()), bmp::ReadError);
+TEST_F(ImageControl, FailedLoadRaisesThePictureErrorAndKeepsThePicture) {
+    image_.loadPicture(writePicture("good.bmp", bmptest::bitmap24(5, 5, Red)));
+    EXPECT_THROW(image_.loadPicture(folder_.filePath("missing.bmp").toStdString()),
+                 tk::PictureError);
     EXPECT_EQ(image_.picture().width(), 5);
     EXPECT_EQ(image_.canvas().pixelAt(4, 4), Red);
 }

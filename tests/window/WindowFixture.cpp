@@ -9,41 +9,6 @@
 #include <QFile>
 #include <QTest>
 
-namespace testcards {
-
-namespace {
-constexpr int CardWidth = 71;
-constexpr int CardHeight = 100;
-constexpr int Frame = 2;
-} // namespace
-
-tk::Color faceOf(std::uint16_t card) {
-    return tk::colorFromRgb(30 * card, 220 - 25 * card, 40 + 20 * card);
-}
-
-QByteArray card(std::uint16_t value) {
-    return testbmp::bitmap24(CardWidth, CardHeight, [value](int x, int y) {
-        const bool frame =
-            x < Frame || y < Frame || x >= CardWidth - Frame || y >= CardHeight - Frame;
-        return value == 0 || frame ? SeeThrough : faceOf(value);
-    });
-}
-
-QByteArray pileBackground() {
-    return testbmp::bitmap24(71, 172, PileBackground);
-}
-
-QByteArray table() {
-    return testbmp::bitmap24(529, 201, Table);
-}
-
-QByteArray truncatedCard() {
-    const QByteArray whole = card(3);
-    return whole.left(whole.size() / 2);
-}
-
-} // namespace testcards
-
 CardTableWindow::CardTableWindow()
     : previousDirectory_(QDir::currentPath()) {
     QDir::setCurrent(folder_.path());
@@ -55,15 +20,11 @@ CardTableWindow::~CardTableWindow() {
 }
 
 void CardTableWindow::writePictureSet() {
-    writeFile(QStringLiteral("blank.bmp"), testcards::pileBackground());
-    writeFile(QStringLiteral("blank2.bmp"), testcards::table());
-    for (std::uint16_t value = 0; value <= WildCard; ++value) {
-        writeFile(QStringLiteral("%1.bmp").arg(value), testcards::card(value));
-    }
+    testcards::writePictureSet(folder_.path());
 }
 
 void CardTableWindow::writeFile(const QString& name, const QByteArray& bytes) {
-    testbmp::writeFile(folder_.filePath(name), bytes);
+    bmptest::writeFile(folder_.filePath(name), bytes);
 }
 
 void CardTableWindow::removeFile(const QString& name) {

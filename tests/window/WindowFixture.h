@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoxLog.h"
+#include "PictureSet.h"
 #include "Unit1.h"
 
 #include "CardTable.h"
@@ -15,21 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-
-// The colours of the test's own picture set. Every card is 71 x 100: a see-through frame two
-// pixels wide around a face of the card's own colour; 0.bmp is see-through all over.
-namespace testcards {
-inline constexpr tk::Color SeeThrough = 0x00FF00FF;
-inline constexpr tk::Color PileBackground = 0x00808080; // blank.bmp
-inline constexpr tk::Color Table = 0x00224411;          // blank2.bmp, also at (500, 100)
-tk::Color faceOf(std::uint16_t card);
-
-QByteArray card(std::uint16_t value);
-QByteArray pileBackground();
-QByteArray table();
-// A card picture whose header promises more pixels than the file holds.
-QByteArray truncatedCard();
-} // namespace testcards
 
 // The notices of the bonus countdown and of the limit of 18.
 inline const QString NoticeOfTwo = QStringLiteral("Es ist noch eine 2 hinzuzufügen");

@@ -13,8 +13,9 @@ BitFieldChannel::BitFieldChannel(std::uint32_t mask)
 }
 
 std::uint32_t BitFieldChannel::scaled(std::uint32_t pixel) const {
-    if (mask_ == 0)
+    if (mask_ == 0) {
         return 0;
+    }
     const std::uint64_t value = (pixel & mask_) >> shift_;
     return static_cast<std::uint32_t>((value * 255 + maximum_ / 2) / maximum_);
 }

@@ -24,7 +24,7 @@ private:
 // A whole pixel: without an alpha mask the pixel is opaque.
 class BitFieldPixel {
 public:
-    explicit BitFieldPixel(const ColourMasks& masks)
+    explicit BitFieldPixel(const ColorMasks& masks)
         : red_(masks.red)
         , green_(masks.green)
         , blue_(masks.blue)

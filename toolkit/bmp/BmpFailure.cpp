@@ -3,16 +3,15 @@
 namespace bmp::detail {
 
 void failCannotOpen(const std::string& name, const std::string& reason) {
-    throw ReadError(Failure::CannotOpen, "Datei " + name + " kann nicht geöffnet werden",
-                    name + ": " + reason);
+    throw ReadError(Failure::CannotOpen, name, reason);
 }
 
 void failInvalid(const std::string& reason) {
-    throw ReadError(Failure::Invalid, "Bitmap ist ungültig", reason);
+    throw ReadError(Failure::Invalid, {}, reason);
 }
 
 void failTruncated(const std::string& reason) {
-    throw ReadError(Failure::Truncated, "Stream-Lesefehler", reason);
+    throw ReadError(Failure::Truncated, {}, reason);
 }
 
 } // namespace bmp::detail

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Raising the three failures. Each carries an English detail of what exactly was wrong, while
-// what() is the German text the player sees.
+// Raising the three failures, each with an English detail of what exactly was wrong. Only the
+// file's opening knows its name; reading a file adds the name to the other two.
 namespace bmp::detail {
 
 [[noreturn]] void failCannotOpen(const std::string& name, const std::string& reason);

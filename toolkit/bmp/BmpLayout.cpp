@@ -12,18 +12,20 @@
 namespace bmp::detail {
 namespace {
 
-constexpr std::size_t fileHeaderSize = 14;
-constexpr std::uint32_t coreHeaderSize = 12; // OS/2 1.x
-constexpr std::uint32_t infoHeaderSize = 40;
-constexpr std::uint32_t masksHeaderSize = 52;      // with red, green and blue masks
-constexpr std::uint32_t alphaMasksHeaderSize = 56; // and the alpha mask
-constexpr std::array<std::uint32_t, 6> headerSizes{
-    coreHeaderSize, infoHeaderSize, masksHeaderSize, alphaMasksHeaderSize, 108, 124};
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t CoreHeaderSize = 12; // OS/2 1.x
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t MasksHeaderSize = 52;      // with red, green and blue masks
+constexpr std::uint32_t AlphaMasksHeaderSize = 56; // and the alpha mask
+constexpr std::array<std::uint32_t, 6> HeaderSizes{
+    CoreHeaderSize, InfoHeaderSize, MasksHeaderSize, AlphaMasksHeaderSize, 108, 124};
+static_assert(HeadersSizeAtMost == FileHeaderSize + HeaderSizes.back());
+static_assert(FileHeaderSize + InfoHeaderSize + 12 <= HeadersSizeAtMost);
 
-constexpr std::uint32_t compressionRgb = 0;
-constexpr std::uint32_t compressionRle8 = 1;
-constexpr std::uint32_t compressionRle4 = 2;
-constexpr std::uint32_t compressionBitFields = 3;
+constexpr std::uint32_t CompressionRgb = 0;
+constexpr std::uint32_t CompressionRle8 = 1;
+constexpr std::uint32_t CompressionRle4 = 2;
+constexpr std::uint32_t CompressionBitFields = 3;
 
 // The fields of any of the header versions that decoding needs, as stored.
 struct StoredHeader {
@@ -32,9 +34,9 @@ struct StoredHeader {
     std::int64_t height = 0;
     std::uint16_t planes = 0;
     std::uint16_t bitsPerPixel = 0;
-    std::uint32_t compression = compressionRgb;
-    std::uint32_t coloursUsed = 0;
-    ColourMasks masks;
+    std::uint32_t compression = CompressionRgb;
+    std::uint32_t colorsUsed = 0;
+    ColorMasks masks;
     std::size_t end = 0; // where the palette (or the pixels) may start
 };
 
@@ -43,10 +45,12 @@ std::string number(std::int64_t value) {
 }
 
 void checkSignature(std::span<const std::uint8_t> file) {
-    constexpr std::array<std::uint8_t, 2> signature{'B', 'M'};
-    for (std::size_t i = 0; i < std::min(file.size(), signature.size()); ++i)
-        if (file[i] != signature[i])
+    constexpr std::array<std::uint8_t, 2> Signature{'B', 'M'};
+    for (std::size_t i = 0; i < std::min(file.size(), Signature.size()); ++i) {
+        if (file[i] != Signature[i]) {
             failInvalid("the file does not start with BM");
+        }
+    }
 }
 
 std::uint32_t readPixelOffset(ByteCursor& in) {
@@ -58,8 +62,9 @@ std::uint32_t readPixelOffset(ByteCursor& in) {
 
 std::uint32_t readHeaderSize(ByteCursor& in) {
     const std::uint32_t size = in.u32("the header size");
-    if (std::find(headerSizes.begin(), headerSizes.end(), size) == headerSizes.end())
+    if (std::find(HeaderSizes.begin(), HeaderSizes.end(), size) == HeaderSizes.end()) {
         failInvalid("header size " + number(size) + " is none of 12, 40, 52, 56, 108, 124");
+    }
     in.need(size - 4, "the bitmap header");
     return size;
 }
@@ -79,15 +84,16 @@ void readInfoFields(ByteCursor& in, StoredHeader& header) {
     header.compression = in.u32("the info header");
     in.skip(4, "the info header"); // image size: follows from the dimensions
     in.skip(8, "the info header"); // pixels per metre: no bearing on the pixels
-    header.coloursUsed = in.u32("the info header");
+    header.colorsUsed = in.u32("the info header");
     in.skip(4, "the info header"); // important colours
-    if (header.size >= masksHeaderSize) {
+    if (header.size >= MasksHeaderSize) {
         header.masks.red = in.u32("the colour masks");
         header.masks.green = in.u32("the colour masks");
         header.masks.blue = in.u32("the colour masks");
     }
-    if (header.size >= alphaMasksHeaderSize)
+    if (header.size >= AlphaMasksHeaderSize) {
         header.masks.alpha = in.u32("the alpha mask");
+    }
 }
 
 // The 40-byte header keeps its three masks in a segment of their own after the header.
@@ -104,12 +110,13 @@ StoredHeader readStoredHeader(std::span<const std::uint8_t> file, std::uint32_t&
     pixelOffset = readPixelOffset(in);
     StoredHeader header;
     header.size = readHeaderSize(in);
-    header.end = fileHeaderSize + header.size;
-    if (header.size == coreHeaderSize)
+    header.end = FileHeaderSize + header.size;
+    if (header.size == CoreHeaderSize) {
         readCoreFields(in, header);
-    else
+    } else {
         readInfoFields(in, header);
-    if (header.size == infoHeaderSize && header.compression == compressionBitFields) {
+    }
+    if (header.size == InfoHeaderSize && header.compression == CompressionBitFields) {
         in = ByteCursor(file, header.end);
         readMaskSegment(in, header);
     }
@@ -121,70 +128,83 @@ bool isIndexed(int bitsPerPixel) {
 }
 
 void checkPlanes(const StoredHeader& header) {
-    if (header.planes != 1)
+    if (header.planes != 1) {
         failInvalid(number(header.planes) + " planes instead of 1");
+    }
 }
 
 // JPEG, PNG, Huffman, RLE24, CMYK and the Windows CE alpha bit fields are not taken.
 void checkCompression(const StoredHeader& header) {
-    if (header.compression > compressionBitFields)
+    if (header.compression > CompressionBitFields) {
         failInvalid("compression " + number(header.compression) + " is not taken");
+    }
 }
 
 void checkDepth(const StoredHeader& header) {
-    constexpr std::array<int, 6> depths{1, 4, 8, 16, 24, 32};
+    constexpr std::array<int, 6> Depths{1, 4, 8, 16, 24, 32};
     const int bits = header.bitsPerPixel;
-    if (std::find(depths.begin(), depths.end(), bits) == depths.end())
+    if (std::find(Depths.begin(), Depths.end(), bits) == Depths.end()) {
         failInvalid(number(bits) + " bits per pixel");
-    if (header.size == coreHeaderSize && (bits == 16 || bits == 32))
+    }
+    if (header.size == CoreHeaderSize && (bits == 16 || bits == 32)) {
         failInvalid("a core header with " + number(bits) + " bits per pixel");
+    }
 }
 
 // Each compression goes with its own depths; plain pixels with all of them.
 Encoding encodingOf(const StoredHeader& header) {
     const int bits = header.bitsPerPixel;
-    if (header.compression == compressionRgb)
+    if (header.compression == CompressionRgb) {
         return isIndexed(bits) ? Encoding::Indexed
                : bits == 24    ? Encoding::Rgb24
                                : Encoding::BitFields;
-    if (header.compression == compressionRle8 && bits == 8)
+    }
+    if (header.compression == CompressionRle8 && bits == 8) {
         return Encoding::Rle8;
-    if (header.compression == compressionRle4 && bits == 4)
+    }
+    if (header.compression == CompressionRle4 && bits == 4) {
         return Encoding::Rle4;
-    if (header.compression == compressionBitFields && (bits == 16 || bits == 32))
+    }
+    if (header.compression == CompressionBitFields && (bits == 16 || bits == 32)) {
         return Encoding::BitFields;
+    }
     failInvalid("compression " + number(header.compression) + " with " + number(bits) +
                 " bits per pixel");
 }
 
 void checkDimensions(const StoredHeader& header, BitmapLayout& layout) {
     const std::int64_t height = header.height < 0 ? -header.height : header.height;
-    if (header.width <= 0 || height == 0)
+    if (header.width <= 0 || height == 0) {
         failInvalid("dimensions " + number(header.width) + " x " + number(header.height));
-    if (header.width > limits::maxWidth || height > limits::maxHeight ||
-        header.width * height > limits::maxPixels)
+    }
+    if (header.width > limits::MaxWidth || height > limits::MaxHeight ||
+        header.width * height > limits::MaxPixels) {
         failInvalid("dimensions " + number(header.width) + " x " + number(height) +
                     " beyond the limits");
+    }
     layout.width = static_cast<int>(header.width);
     layout.height = static_cast<int>(height);
     layout.topDown = header.height < 0;
-    const bool runLength = layout.encoding == Encoding::Rle8 || layout.encoding == Encoding::Rle4;
-    if (layout.topDown && runLength)
+    if (layout.topDown && isRunLength(layout)) {
         failInvalid("a run-length encoded picture stored top down");
+    }
 }
 
 // A mask must be one run of bits within the pixel; masks must not share bits.
 void checkMask(std::uint32_t mask, int bitsPerPixel, const char* channel) {
-    if (bitsPerPixel == 16 && mask > 0xFFFF)
+    if (bitsPerPixel == 16 && mask > 0xFFFF) {
         failInvalid(std::string(channel) + " mask outside the 16 bits of a pixel");
-    if (mask == 0)
+    }
+    if (mask == 0) {
         return;
+    }
     const std::uint32_t run = mask >> std::countr_zero(mask);
-    if ((run & (run + 1)) != 0)
+    if ((run & (run + 1)) != 0) {
         failInvalid(std::string(channel) + " mask is not one run of bits");
+    }
 }
 
-void checkMasks(const ColourMasks& masks, int bitsPerPixel) {
+void checkMasks(const ColorMasks& masks, int bitsPerPixel) {
     checkMask(masks.red, bitsPerPixel, "red");
     checkMask(masks.green, bitsPerPixel, "green");
     checkMask(masks.blue, bitsPerPixel, "blue");
@@ -192,17 +212,20 @@ void checkMasks(const ColourMasks& masks, int bitsPerPixel) {
     const std::uint32_t shared = (masks.red & masks.green) |
                                  (masks.blue & (masks.red | masks.green)) |
                                  (masks.alpha & (masks.red | masks.green | masks.blue));
-    if (shared != 0)
+    if (shared != 0) {
         failInvalid("colour masks overlap");
+    }
 }
 
 // Plain 16- and 32-bit pixels have fixed masks; masks in the header count only with bit fields,
 // as Windows has it. The fourth byte of a plain 32-bit pixel is unused, so it gives no alpha.
-ColourMasks masksInForce(const StoredHeader& header) {
-    if (header.compression == compressionBitFields)
+ColorMasks masksInForce(const StoredHeader& header) {
+    if (header.compression == CompressionBitFields) {
         return header.masks;
-    if (header.bitsPerPixel == 16)
+    }
+    if (header.bitsPerPixel == 16) {
         return {0x7C00, 0x03E0, 0x001F, 0};
+    }
     return {0xFF0000, 0xFF00, 0xFF, 0};
 }
 
@@ -211,33 +234,38 @@ ColourMasks masksInForce(const StoredHeader& header) {
 // rejected when they are decoded.
 void placePalette(const StoredHeader& header, BitmapLayout& layout) {
     const std::uint64_t fullSize = std::uint64_t{1} << header.bitsPerPixel;
-    if (header.coloursUsed > fullSize)
-        failInvalid("a palette of " + number(header.coloursUsed) + " colours for " +
+    if (header.colorsUsed > fullSize) {
+        failInvalid("a palette of " + number(header.colorsUsed) + " colours for " +
                     number(header.bitsPerPixel) + " bits per pixel");
-    const std::uint64_t stated = header.coloursUsed != 0 ? header.coloursUsed : fullSize;
+    }
+    const std::uint64_t stated = header.colorsUsed != 0 ? header.colorsUsed : fullSize;
     layout.paletteOffset = header.end;
-    layout.paletteEntrySize = header.size == coreHeaderSize ? 3 : 4;
+    layout.paletteEntrySize = header.size == CoreHeaderSize ? 3 : 4;
     const std::uint64_t room =
         (layout.pixelOffset - layout.paletteOffset) / layout.paletteEntrySize;
     layout.paletteEntries = static_cast<std::size_t>(
-        std::min({stated, room, std::uint64_t{limits::maxPaletteEntries}}));
-    if (layout.paletteEntries == 0)
+        std::min({stated, room, std::uint64_t{limits::MaxPaletteEntries}}));
+    if (layout.paletteEntries == 0) {
         failInvalid("no palette before the pixels");
+    }
 }
 
-void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header, std::size_t fileSize) {
-    if (pixelOffset < header.end)
+void checkPixelOffset(std::uint32_t pixelOffset, const StoredHeader& header,
+                      std::uint64_t fileSize) {
+    if (pixelOffset < header.end) {
         failInvalid("pixels at " + number(pixelOffset) + ", inside the headers ending at " +
                     number(static_cast<std::int64_t>(header.end)));
-    if (pixelOffset > fileSize)
+    }
+    if (pixelOffset > fileSize) {
         failTruncated("pixels at " + number(pixelOffset) + ", past the end of the file");
+    }
 }
 
 } // namespace
 
-BitmapLayout readLayout(std::span<const std::uint8_t> file) {
+BitmapLayout readLayout(std::span<const std::uint8_t> start, std::uint64_t fileSize) {
     std::uint32_t pixelOffset = 0;
-    const StoredHeader header = readStoredHeader(file, pixelOffset);
+    const StoredHeader header = readStoredHeader(start, pixelOffset);
     checkPlanes(header);
     checkCompression(header);
     checkDepth(header);
@@ -249,10 +277,11 @@ BitmapLayout readLayout(std::span<const std::uint8_t> file) {
         layout.masks = masksInForce(header);
         checkMasks(layout.masks, layout.bitsPerPixel);
     }
-    checkPixelOffset(pixelOffset, header, file.size());
+    checkPixelOffset(pixelOffset, header, fileSize);
     layout.pixelOffset = pixelOffset;
-    if (isIndexed(layout.bitsPerPixel))
+    if (isIndexed(layout.bitsPerPixel)) {
         placePalette(header, layout);
+    }
     return layout;
 }
 

@@ -7,21 +7,29 @@
 #include <span>
 #include <vector>
 
-// One decoder per encoding. Each checks that its data is in the file before it allocates the
-// picture, and fails with the reason when the data breaks a rule.
+// One decoder per encoding, each given the stored pixels: the file from the pixel offset on.
+// Each checks that all of its data is there before it allocates the picture, and fails with
+// the reason when the data breaks a rule. Run-length data, whose length only its codes tell,
+// is checked code by code in a first pass that paints nothing.
 namespace bmp::detail {
 
 using Palette = std::vector<std::uint32_t>; // 0xFFRRGGBB
 
-Palette readPalette(std::span<const std::uint8_t> file, const BitmapLayout& layout);
+// The bytes of the palette that the layout places, and the colours they hold.
+std::size_t paletteSize(const BitmapLayout& layout);
+Palette readPalette(std::span<const std::uint8_t> stored, const BitmapLayout& layout);
 
-Picture decodeIndexed(std::span<const std::uint8_t> file, const BitmapLayout& layout,
+Picture decodeIndexed(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
                       const Palette& palette);
-Picture decodeRgb24(std::span<const std::uint8_t> file, const BitmapLayout& layout);
-Picture decodeBitFields(std::span<const std::uint8_t> file, const BitmapLayout& layout);
-Picture decodeRle8(std::span<const std::uint8_t> file, const BitmapLayout& layout,
+Picture decodeRgb24(std::span<const std::uint8_t> pixels, const BitmapLayout& layout);
+Picture decodeBitFields(std::span<const std::uint8_t> pixels, const BitmapLayout& layout);
+Picture decodeRle8(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
                    const Palette& palette);
-Picture decodeRle4(std::span<const std::uint8_t> file, const BitmapLayout& layout,
+Picture decodeRle4(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
                    const Palette& palette);
+
+// The decoder that the encoding calls for, given the palette's bytes and the stored pixels.
+Picture decodePixels(const BitmapLayout& layout, std::span<const std::uint8_t> palette,
+                     std::span<const std::uint8_t> pixels);
 
 } // namespace bmp::detail

@@ -17,22 +17,24 @@ enum class Failure {
     Truncated,  // the file ends before its data does
 };
 
-// what() is the message shown to the player, in German, UTF-8, without a closing full stop.
+// A bitmap that cannot be read: the kind of failure, the file name as it was passed (empty when
+// decoding bytes in memory) and, in English, what exactly was wrong, for tests, fuzzing and
+// debugging. what() is the name and the detail. The reader has no texts for the player: the
+// caller turns the failure into those.
 class ReadError : public std::runtime_error {
 public:
-    ReadError(Failure failure, const std::string& message)
-        : std::runtime_error(message)
-        , failure_(failure) {}
-    // detail says in English what exactly was wrong, for tests and debugging; never shown.
-    ReadError(Failure failure, const std::string& message, std::string detail)
-        : std::runtime_error(message)
+    ReadError(Failure failure, std::string fileName, std::string detail)
+        : std::runtime_error(fileName.empty() ? detail : fileName + ": " + detail)
         , failure_(failure)
+        , fileName_(std::move(fileName))
         , detail_(std::move(detail)) {}
     Failure failure() const { return failure_; }
+    const std::string& fileName() const { return fileName_; }
     const std::string& detail() const { return detail_; }
 
 private:
     Failure failure_;
+    std::string fileName_;
     std::string detail_;
 };
 

@@ -17,15 +17,14 @@ public:
         : bytes_(bytes)
         , position_(position) {}
 
-    std::size_t position() const { return position_; }
     std::size_t remaining() const {
         return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
     }
-    bool atEnd() const { return remaining() == 0; }
 
     void need(std::size_t count, const char* what) const {
-        if (count > remaining())
+        if (count > remaining()) {
             failTruncated(std::string("file ends inside ") + what);
+        }
     }
     std::uint8_t u8(const char* what) {
         need(1, what);
@@ -41,8 +40,9 @@ public:
     std::uint32_t u32(const char* what) {
         need(4, what);
         std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
+        for (int i = 3; i >= 0; --i) {
             value = value << 8 | bytes_[position_ + static_cast<std::size_t>(i)];
+        }
         position_ += 4;
         return value;
     }

@@ -19,22 +19,29 @@ inline std::size_t rowStride(const BitmapLayout& layout) {
     return static_cast<std::size_t>((bits + 31) / 32 * 4);
 }
 
-// The pixel data of an uncompressed picture, checked to be all in the file.
-inline std::span<const std::uint8_t> storedPixels(std::span<const std::uint8_t> file,
-                                                  const BitmapLayout& layout) {
+// The size of the pixel data of an uncompressed picture, checked to fit in what the file holds
+// from the pixel offset on.
+inline std::size_t storedPixelsSize(const BitmapLayout& layout, std::uint64_t available) {
     const std::uint64_t size = std::uint64_t(rowStride(layout)) * std::uint64_t(layout.height);
-    if (size > file.size() - layout.pixelOffset)
+    if (size > available) {
         failTruncated("the file ends inside the pixels, " + std::to_string(size) +
                       " bytes of pixels expected");
-    return file.subspan(layout.pixelOffset, static_cast<std::size_t>(size));
+    }
+    return static_cast<std::size_t>(size);
 }
 
-inline Picture blankPicture(const BitmapLayout& layout, std::uint32_t colour) {
+// The pixel data of an uncompressed picture, from the file's pixel offset on.
+inline std::span<const std::uint8_t> storedPixels(std::span<const std::uint8_t> pixels,
+                                                  const BitmapLayout& layout) {
+    return pixels.first(storedPixelsSize(layout, pixels.size()));
+}
+
+inline Picture blankPicture(const BitmapLayout& layout, std::uint32_t color) {
     Picture picture;
     picture.width = layout.width;
     picture.height = layout.height;
     picture.monochrome = layout.bitsPerPixel == 1;
-    picture.pixels.assign(std::size_t(layout.width) * std::size_t(layout.height), colour);
+    picture.pixels.assign(std::size_t(layout.width) * std::size_t(layout.height), color);
     return picture;
 }
 
@@ -45,10 +52,11 @@ inline std::span<std::uint32_t> pictureRow(Picture& picture, bool topDown, std::
         .subspan(row * std::size_t(picture.width), std::size_t(picture.width));
 }
 
-inline std::uint32_t paletteColour(const std::vector<std::uint32_t>& palette, unsigned index) {
-    if (index >= palette.size())
+inline std::uint32_t paletteColor(const std::vector<std::uint32_t>& palette, unsigned index) {
+    if (index >= palette.size()) {
         failInvalid("a pixel names colour " + std::to_string(index) + " of a palette of " +
                     std::to_string(palette.size()));
+    }
     return palette[index];
 }
 

@@ -1,6 +1,7 @@
 // Reading bitmap files by name, as the program does: relative to the current directory, and
 // never blocking on something that is not a regular file.
 #include "BmpBuilder.h"
+#include "BmpLimits.h"
 #include "BmpReader.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ struct Outcome {
     bool blocked = false;
     bool failed = false;
     Failure failure = Failure::Invalid;
-    std::string message;
+    std::string fileName;
 };
 
 Outcome readWithoutHanging(const std::string& name) {
@@ -106,7 +107,7 @@ Outcome readWithoutHanging(const std::string& name) {
     } catch (const bmp::ReadError& error) {
         outcome.failed = true;
         outcome.failure = error.failure();
-        outcome.message = error.what();
+        outcome.fileName = error.fileName();
     }
     {
         const std::lock_guard lock(mutex);
@@ -122,13 +123,14 @@ class CannotOpen : public InEmptyFolder, public testing::WithParamInterface<Unop
 TEST_P(CannotOpen, NamesTheFileAsPassed) {
     const Unopenable& row = GetParam();
     make(row.thing, row.name);
-    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0)
+    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0) {
         GTEST_SKIP() << "running with the right to read any file";
+    }
     const Outcome outcome = readWithoutHanging(row.name);
     EXPECT_FALSE(outcome.blocked);
     ASSERT_TRUE(outcome.failed);
     EXPECT_EQ(outcome.failure, Failure::CannotOpen);
-    EXPECT_EQ(outcome.message, "Datei " + row.name + " kann nicht geöffnet werden");
+    EXPECT_EQ(outcome.fileName, row.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBmpFile, CannotOpen,
@@ -159,6 +161,33 @@ TEST_F(ReadBmpFile, ReadsTheWholeFile) {
     EXPECT_EQ(picture.width, 3);
 }
 
+// Only the headers of a large file are read before it fails; one past the limit is not read.
+class LargeFile : public InEmptyFolder, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LargeFile, ThatIsNoBitmapIsInvalid) {
+    writeFile("blank2.bmp", {'G', 'I', 'F', '8', '9', 'a'});
+    fs::resize_file("blank2.bmp", GetParam()); // sparse: zeros that take no disk
+    try {
+        bmp::readBmpFile("blank2.bmp");
+        FAIL() << "read a file of " << GetParam() << " bytes";
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), Failure::Invalid) << error.detail();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBmpFile, LargeFile,
+                         testing::Values(bmp::limits::MaxFileBytes, bmp::limits::MaxFileBytes + 1));
+
+// What lies between the headers and the pixels is skipped, not read.
+TEST_F(ReadBmpFile, ReadsThePixelsAfterALargeGap) {
+    const auto bytes = bmptest::buildBmp(
+        bmptest::with(bmptest::indexed8(), [](bmptest::BmpFields& f) { f.pixelOffset = 1 << 20; }));
+    writeFile("3.bmp", bytes);
+    const bmp::Picture picture = bmp::readBmpFile("3.bmp");
+    EXPECT_EQ(picture.pixels, bmp::decodeBmp(bytes).pixels);
+    EXPECT_EQ(picture.width, 2);
+}
+
 TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {
     auto bytes = bmptest::buildBmp(bmptest::indexed8());
     bytes.pop_back();
@@ -168,7 +197,7 @@ TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {
         FAIL() << "read a truncated file";
     } catch (const bmp::ReadError& error) {
         EXPECT_EQ(error.failure(), Failure::Truncated);
-        EXPECT_STREQ(error.what(), "Stream-Lesefehler");
+        EXPECT_EQ(error.fileName(), "blank2.bmp");
     }
 }
 

@@ -1,5 +1,6 @@
 // Hand-built files: valid ones and what they decode to, and valid ones with one field changed
-// that the reader must reject with the right failure.
+// that the reader must reject with the right failure. Each is decoded in memory and read from a
+// file, which reads only what the headers ask for: both must come to the same.
 #include "BmpBuilder.h"
 #include "BmpReader.h"
 
@@ -7,8 +8,11 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,15 +22,30 @@ using bmptest::BmpFields;
 using bmptest::buildBmp;
 using bmptest::with;
 
-constexpr std::uint32_t black = 0xFF000000;
-constexpr std::uint32_t white = 0xFFFFFFFF;
-constexpr std::uint32_t red = 0xFFFF0000;
-constexpr std::uint32_t green = 0xFF00FF00;
-constexpr std::uint32_t blue = 0xFF0000FF;
+constexpr std::uint32_t Black = 0xFF000000;
+constexpr std::uint32_t White = 0xFFFFFFFF;
+constexpr std::uint32_t Red = 0xFFFF0000;
+constexpr std::uint32_t Green = 0xFF00FF00;
+constexpr std::uint32_t Blue = 0xFF0000FF;
 
-std::string messageOf(Failure failure) {
-    return failure == Failure::Invalid ? "Bitmap ist ungültig" : "Stream-Lesefehler";
-}
+// The bytes as a file of their own for as long as this lives.
+class FileOf {
+public:
+    explicit FileOf(const std::vector<std::uint8_t>& bytes)
+        : path_((std::filesystem::temp_directory_path() / "bmp-header-test-XXXXXX").string()) {
+        const int fd = ::mkstemp(path_.data());
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    ~FileOf() { std::filesystem::remove(path_); }
+    FileOf(const FileOf&) = delete;
+    FileOf& operator=(const FileOf&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 // --- Valid files -----------------------------------------------------------------------------
 
@@ -54,6 +73,16 @@ TEST_P(DecodesTo, PixelsTopRowFirst) {
     EXPECT_EQ(picture.pixels, row.pixels);
 }
 
+TEST_P(DecodesTo, TheSameFromAFile) {
+    const Decoded& row = GetParam();
+    const FileOf file(buildBmp(row.file));
+    const bmp::Picture picture = bmp::readBmpFile(file.path());
+    EXPECT_EQ(picture.width, row.width);
+    EXPECT_EQ(picture.height, row.height);
+    EXPECT_EQ(picture.monochrome, row.monochrome);
+    EXPECT_EQ(picture.pixels, row.pixels);
+}
+
 BmpFields plain16(std::vector<std::uint8_t> row) {
     BmpFields f;
     f.bitsPerPixel = 16;
@@ -62,13 +91,13 @@ BmpFields plain16(std::vector<std::uint8_t> row) {
     return f;
 }
 
-const Decoded decodedFiles[] = {
-    {"Indexed8BottomUp", bmptest::indexed8(), 2, 2, {white, black, black, white}},
+const Decoded DecodedFiles[] = {
+    {"Indexed8BottomUp", bmptest::indexed8(), 2, 2, {White, Black, Black, White}},
     {"Indexed8TopDown",
      with(bmptest::indexed8(), [](BmpFields& f) { f.height = -2; }),
      2,
      2,
-     {black, white, white, black}},
+     {Black, White, White, Black}},
     {"OneBitHighestBitFirstAcrossBytes",
      with(bmptest::indexed8(),
           [](BmpFields& f) {
@@ -79,7 +108,7 @@ const Decoded decodedFiles[] = {
           }),
      9,
      1,
-     {white, black, black, black, black, black, black, white, white},
+     {White, Black, Black, Black, Black, Black, Black, White, White},
      true},
     {"FourBitHighNibbleFirst",
      with(bmptest::indexed8(),
@@ -88,30 +117,30 @@ const Decoded decodedFiles[] = {
               f.width = 3;
               f.height = 1;
               f.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-              f.coloursUsed = 0; // all 16, but the palette ends where the pixels start
+              f.colorsUsed = 0; // all 16, but the palette ends where the pixels start
               f.pixels = {0x12, 0x30, 0, 0};
           }),
      3,
      1,
-     {red, green, blue}},
+     {Red, Green, Blue}},
     {"CoreHeaderThreeBytePalette",
      with(bmptest::indexed8(), [](BmpFields& f) { f.headerSize = 12; }),
      2,
      2,
-     {white, black, black, white}},
+     {White, Black, Black, White}},
     {"Rgb24BlueGreenRed",
      with(bmptest::indexed8(),
           [](BmpFields& f) {
               f.bitsPerPixel = 24;
               f.height = 1;
               f.palette.clear();
-              f.coloursUsed = 0;
+              f.colorsUsed = 0;
               f.pixels = {0xFF, 0, 0, 0, 0, 0xFF, 0, 0};
           }),
      2,
      1,
-     {blue, red}},
-    {"Plain16FiveBitsScaledToWhite", plain16({0xFF, 0x7F, 0x00, 0x80}), 2, 1, {white, black}},
+     {Blue, Red}},
+    {"Plain16FiveBitsScaledToWhite", plain16({0xFF, 0x7F, 0x00, 0x80}), 2, 1, {White, Black}},
     {"BitFields565",
      with(plain16({0xFF, 0xFF, 0xE0, 0x07}),
           [](BmpFields& f) {
@@ -120,13 +149,13 @@ const Decoded decodedFiles[] = {
           }),
      2,
      1,
-     {white, green}},
-    {"Plain32IgnoresFourthByte", bmptest::plain32(), 2, 2, {blue, white, red, green}},
+     {White, Green}},
+    {"Plain32IgnoresFourthByte", bmptest::plain32(), 2, 2, {Blue, White, Red, Green}},
     {"BitFields32ChannelsWhereMasksSay",
      bmptest::bitFields32(40, {0x0000FF, 0x00FF00, 0xFF0000, 0}),
      2,
      2,
-     {red, white, blue, green}},
+     {Red, White, Blue, Green}},
     {"BitFields32WideChannelScaledDown",
      with(bmptest::bitFields32(40, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}),
           [](BmpFields& f) {
@@ -137,12 +166,12 @@ const Decoded decodedFiles[] = {
           }),
      2,
      1,
-     {red, 0xFF800000}},
+     {Red, 0xFF800000}},
     {"Header52MasksNoAlpha",
      bmptest::bitFields32(52, {0xFF0000, 0xFF00, 0xFF, 0}),
      2,
      2,
-     {blue, white, red, green}},
+     {Blue, White, Red, Green}},
     {"Header56AlphaMask",
      bmptest::bitFields32(56, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}),
      2,
@@ -158,9 +187,9 @@ const Decoded decodedFiles[] = {
           [](BmpFields& f) { f.compression = 0; }),
      2,
      2,
-     {blue, white, red, green}},
-    {"Rle8RunAndAbsoluteRun", bmptest::rle8(), 3, 2, {red, green, black, white, white, white}},
-    {"Rle8SkippedPixelsTakeColourZero",
+     {Blue, White, Red, Green}},
+    {"Rle8RunAndAbsoluteRun", bmptest::rle8(), 3, 2, {Red, Green, Black, White, White, White}},
+    {"Rle8SkippedPixelsTakeColorZero",
      with(bmptest::rle8(),
           [](BmpFields& f) {
               f.palette[0] = 0x0000FF;
@@ -168,15 +197,15 @@ const Decoded decodedFiles[] = {
           }),
      3,
      2,
-     {blue, blue, blue, blue, white, blue}},
+     {Blue, Blue, Blue, Blue, White, Blue}},
     {"Rle4AlternatingRunAndAbsoluteRun",
      bmptest::rle4(),
      3,
      2,
-     {red, green, white, white, red, white}},
+     {Red, Green, White, White, Red, White}},
 };
 
-INSTANTIATE_TEST_SUITE_P(HandBuilt, DecodesTo, testing::ValuesIn(decodedFiles),
+INSTANTIATE_TEST_SUITE_P(HandBuilt, DecodesTo, testing::ValuesIn(DecodedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeBmp, NoBytesGiveAnEmptyPicture) {
@@ -193,7 +222,7 @@ TEST(DecodeBmp, PaletteEndsWherePixelsBegin) {
     file.headerSize = 12;
     file.palette = {0x00FF00};
     file.pixels = {0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(bmp::decodeBmp(buildBmp(file)).pixels, std::vector<std::uint32_t>(4, green));
+    EXPECT_EQ(bmp::decodeBmp(buildBmp(file)).pixels, std::vector<std::uint32_t>(4, Green));
     file.pixels[1] = 1;
     EXPECT_THROW(bmp::decodeBmp(buildBmp(file)), bmp::ReadError);
 }
@@ -206,7 +235,16 @@ void expectFailure(const std::vector<std::uint8_t>& bytes, Failure failure, cons
         FAIL() << "read as " << picture.width << " x " << picture.height;
     } catch (const bmp::ReadError& error) {
         EXPECT_EQ(error.failure(), failure) << error.detail();
-        EXPECT_STREQ(error.what(), messageOf(failure).c_str());
+        EXPECT_EQ(error.fileName(), ""); // bytes in memory have no name
+        EXPECT_NE(error.detail().find(reason), std::string::npos) << error.detail();
+    }
+    const FileOf file(bytes);
+    try {
+        const bmp::Picture picture = bmp::readBmpFile(file.path());
+        FAIL() << "read from a file as " << picture.width << " x " << picture.height;
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), failure) << error.detail();
+        EXPECT_EQ(error.fileName(), file.path());
         EXPECT_NE(error.detail().find(reason), std::string::npos) << error.detail();
     }
 }
@@ -225,11 +263,11 @@ void PrintTo(const Foreign& row, std::ostream* out) {
 class ForeignFile : public testing::TestWithParam<Foreign> {};
 
 TEST_P(ForeignFile, IsNoBitmap) {
-    const bool truncated = GetParam().failure == Failure::Truncated;
-    expectFailure(GetParam().bytes, GetParam().failure, truncated ? "ends" : "BM");
+    const bool Truncated = GetParam().failure == Failure::Truncated;
+    expectFailure(GetParam().bytes, GetParam().failure, Truncated ? "ends" : "BM");
 }
 
-const Foreign foreignFiles[] = {
+const Foreign ForeignFiles[] = {
     {"Png",
      {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'},
      Failure::Invalid},
@@ -239,7 +277,7 @@ const Foreign foreignFiles[] = {
     {"SignatureOnly", {'B', 'M'}, Failure::Truncated},
 };
 
-INSTANTIATE_TEST_SUITE_P(HandBuilt, ForeignFile, testing::ValuesIn(foreignFiles),
+INSTANTIATE_TEST_SUITE_P(HandBuilt, ForeignFile, testing::ValuesIn(ForeignFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A valid file with one field changed.
@@ -266,93 +304,104 @@ TEST_P(RejectedFile, FailsWithItsReason) {
 TEST(RejectedFile, BasesRead) {
     for (const BmpFields& base :
          {bmptest::indexed8(), bmptest::bitFields32(40, {0xFF0000, 0xFF00, 0xFF, 0}),
-          bmptest::rle8(), bmptest::rle4()})
+          bmptest::rle8(), bmptest::rle4()}) {
         EXPECT_NO_THROW(bmp::decodeBmp(buildBmp(base)));
+    }
 }
 
-const BmpFields indexed = bmptest::indexed8();
-const BmpFields masked = bmptest::bitFields32(40, {0xFF0000, 0xFF00, 0xFF, 0});
-const BmpFields rle8 = bmptest::rle8();
-const BmpFields rle4 = bmptest::rle4();
-constexpr Failure invalid = Failure::Invalid;
-constexpr Failure truncated = Failure::Truncated;
+const BmpFields Indexed = bmptest::indexed8();
+const BmpFields Masked = bmptest::bitFields32(40, {0xFF0000, 0xFF00, 0xFF, 0});
+const BmpFields Rle8 = bmptest::rle8();
+const BmpFields Rle4 = bmptest::rle4();
+constexpr Failure Invalid = Failure::Invalid;
+constexpr Failure Truncated = Failure::Truncated;
 
-const Rejected rejectedFiles[] = {
+const Rejected RejectedFiles[] = {
     // Headers this reader does not take, or that cannot be.
-    {"SignatureBA", indexed,
+    {"SignatureBA", Indexed,
      [](BmpFields& f) {
          f.signature = {'B', 'A'};
      },
-     invalid, "BM"},
-    {"HeaderSize64", indexed, [](BmpFields& f) { f.headerSize = 64; }, invalid, "header size 64"},
-    {"HeaderSize41", indexed, [](BmpFields& f) { f.headerSize = 41; }, invalid, "header size 41"},
-    {"TwoPlanes", indexed, [](BmpFields& f) { f.planes = 2; }, invalid, "planes"},
-    {"TwoBitsPerPixel", indexed, [](BmpFields& f) { f.bitsPerPixel = 2; }, invalid, "2 bits"},
-    {"SixtyFourBitsPerPixel", indexed, [](BmpFields& f) { f.bitsPerPixel = 64; }, invalid,
+     Invalid, "BM"},
+    {"HeaderSize64", Indexed, [](BmpFields& f) { f.headerSize = 64; }, Invalid, "header size 64"},
+    {"HeaderSize41", Indexed, [](BmpFields& f) { f.headerSize = 41; }, Invalid, "header size 41"},
+    {"TwoPlanes", Indexed, [](BmpFields& f) { f.planes = 2; }, Invalid, "planes"},
+    {"TwoBitsPerPixel", Indexed, [](BmpFields& f) { f.bitsPerPixel = 2; }, Invalid, "2 bits"},
+    {"SixtyFourBitsPerPixel", Indexed, [](BmpFields& f) { f.bitsPerPixel = 64; }, Invalid,
      "64 bits"},
-    {"CoreHeaderWith32Bits", masked, [](BmpFields& f) { f.headerSize = 12; }, invalid,
+    {"CoreHeaderWith32Bits", Masked, [](BmpFields& f) { f.headerSize = 12; }, Invalid,
      "core header"},
-    {"JpegCompression", indexed, [](BmpFields& f) { f.compression = 4; }, invalid, "compression 4"},
-    {"PngCompression", indexed, [](BmpFields& f) { f.compression = 5; }, invalid, "compression 5"},
-    {"AlphaBitFields", masked, [](BmpFields& f) { f.compression = 6; }, invalid, "compression 6"},
-    {"Rle8At24Bits", rle8, [](BmpFields& f) { f.bitsPerPixel = 24; }, invalid, "with 24 bits"},
-    {"Rle4At8Bits", rle8, [](BmpFields& f) { f.compression = 2; }, invalid, "with 8 bits"},
-    {"BitFieldsAt8Bits", indexed, [](BmpFields& f) { f.compression = 3; }, invalid, "with 8 bits"},
-    {"ZeroWidth", indexed, [](BmpFields& f) { f.width = 0; }, invalid, "dimensions"},
-    {"NegativeWidth", indexed, [](BmpFields& f) { f.width = -2; }, invalid, "dimensions"},
-    {"ZeroHeight", indexed, [](BmpFields& f) { f.height = 0; }, invalid, "dimensions"},
-    {"MostNegativeHeight", indexed, [](BmpFields& f) { f.height = INT32_MIN; }, invalid, "limits"},
-    {"WidthPastLimit", indexed, [](BmpFields& f) { f.width = 16385; }, invalid, "limits"},
-    {"HeightPastLimit", indexed, [](BmpFields& f) { f.height = 16385; }, invalid, "limits"},
-    {"TopDownHeightPastLimit", indexed, [](BmpFields& f) { f.height = -16385; }, invalid, "limits"},
+    {"JpegCompression", Indexed, [](BmpFields& f) { f.compression = 4; }, Invalid, "compression 4"},
+    {"PngCompression", Indexed, [](BmpFields& f) { f.compression = 5; }, Invalid, "compression 5"},
+    {"AlphaBitFields", Masked, [](BmpFields& f) { f.compression = 6; }, Invalid, "compression 6"},
+    {"Rle8At24Bits", Rle8, [](BmpFields& f) { f.bitsPerPixel = 24; }, Invalid, "with 24 bits"},
+    {"Rle4At8Bits", Rle8, [](BmpFields& f) { f.compression = 2; }, Invalid, "with 8 bits"},
+    {"BitFieldsAt8Bits", Indexed, [](BmpFields& f) { f.compression = 3; }, Invalid, "with 8 bits"},
+    {"ZeroWidth", Indexed, [](BmpFields& f) { f.width = 0; }, Invalid, "dimensions"},
+    {"NegativeWidth", Indexed, [](BmpFields& f) { f.width = -2; }, Invalid, "dimensions"},
+    {"ZeroHeight", Indexed, [](BmpFields& f) { f.height = 0; }, Invalid, "dimensions"},
+    {"MostNegativeHeight", Indexed, [](BmpFields& f) { f.height = INT32_MIN; }, Invalid, "limits"},
+    {"WidthPastLimit", Indexed, [](BmpFields& f) { f.width = 16385; }, Invalid, "limits"},
+    {"HeightPastLimit", Indexed, [](BmpFields& f) { f.height = 16385; }, Invalid, "limits"},
+    {"TopDownHeightPastLimit", Indexed, [](BmpFields& f) { f.height = -16385; }, Invalid, "limits"},
     // Each side within bounds, but more pixels than allowed: rejected before any allocation.
-    {"PixelCountPastLimit", rle8, [](BmpFields& f) { f.width = f.height = 4097; }, invalid,
+    {"PixelCountPastLimit", Rle8, [](BmpFields& f) { f.width = f.height = 4097; }, Invalid,
      "limits"},
-    {"Rle8TopDown", rle8, [](BmpFields& f) { f.height = -2; }, invalid, "top down"},
-    {"MoreColoursThanIndices", indexed, [](BmpFields& f) { f.coloursUsed = 257; }, invalid,
+    {"Rle8TopDown", Rle8, [](BmpFields& f) { f.height = -2; }, Invalid, "top down"},
+    {"MoreColorsThanIndices", Indexed, [](BmpFields& f) { f.colorsUsed = 257; }, Invalid,
      "palette"},
-    {"PixelOffsetInHeaders", indexed, [](BmpFields& f) { f.pixelOffset = 30; }, invalid, "inside"},
-    {"NoRoomForPalette", indexed, [](BmpFields& f) { f.pixelOffset = 54; }, invalid, "no palette"},
-    {"PixelNamesMissingColour", indexed, [](BmpFields& f) { f.pixels[1] = 2; }, invalid,
-     "colour 2"},
-    {"MaskNotOneRun", masked, [](BmpFields& f) { f.masks[0] = 0xFF0001; }, invalid, "one run"},
-    {"MasksOverlap", masked, [](BmpFields& f) { f.masks[1] = 0x01FF00; }, invalid, "overlap"},
-    {"MaskPastSixteenBits", masked, [](BmpFields& f) { f.bitsPerPixel = 16; }, invalid, "16 bits"},
+    {"PixelOffsetInHeaders", Indexed, [](BmpFields& f) { f.pixelOffset = 30; }, Invalid, "inside"},
+    {"NoRoomForPalette", Indexed, [](BmpFields& f) { f.pixelOffset = 54; }, Invalid, "no palette"},
+    {"PixelNamesMissingColor", Indexed, [](BmpFields& f) { f.pixels[1] = 2; }, Invalid, "colour 2"},
+    {"MaskNotOneRun", Masked, [](BmpFields& f) { f.masks[0] = 0xFF0001; }, Invalid, "one run"},
+    {"MasksOverlap", Masked, [](BmpFields& f) { f.masks[1] = 0x01FF00; }, Invalid, "overlap"},
+    {"MaskPastSixteenBits", Masked, [](BmpFields& f) { f.bitsPerPixel = 16; }, Invalid, "16 bits"},
     // Run-length data that would write outside the picture or use a missing colour.
-    {"Rle8RunPastRowEnd", rle8, [](BmpFields& f) { f.pixels[0] = 4; }, invalid, "end of the row"},
-    {"Rle8AbsolutePastRowEnd", rle8, [](BmpFields& f) { f.pixels[5] = 4; }, invalid,
+    {"Rle8RunPastRowEnd", Rle8, [](BmpFields& f) { f.pixels[0] = 4; }, Invalid, "end of the row"},
+    {"Rle8AbsolutePastRowEnd", Rle8, [](BmpFields& f) { f.pixels[5] = 4; }, Invalid,
      "end of the row"},
-    {"Rle8DeltaOutOfPicture", rle8,
+    {"Rle8DeltaOutOfPicture", Rle8,
      [](BmpFields& f) {
          f.pixels = {0, 2, 4, 0};
      },
-     invalid, "delta"},
-    {"Rle8LineBelowLastRow", rle8, [](BmpFields& f) { f.pixels = {0, 0, 0, 0, 0, 0}; }, invalid,
+     Invalid, "delta"},
+    {"Rle8LineBelowLastRow", Rle8, [](BmpFields& f) { f.pixels = {0, 0, 0, 0, 0, 0}; }, Invalid,
      "below"},
-    {"Rle8NamesMissingColour", rle8, [](BmpFields& f) { f.pixels[1] = 4; }, invalid, "colour 4"},
-    {"Rle4RunPastRowEnd", rle4, [](BmpFields& f) { f.pixels[0] = 4; }, invalid, "end of the row"},
-    {"Rle4NamesMissingColour", rle4, [](BmpFields& f) { f.pixels[1] = 0x15; }, invalid, "colour 5"},
+    {"Rle8NamesMissingColor", Rle8, [](BmpFields& f) { f.pixels[1] = 4; }, Invalid, "colour 4"},
+    {"Rle4RunPastRowEnd", Rle4, [](BmpFields& f) { f.pixels[0] = 4; }, Invalid, "end of the row"},
+    {"Rle4NamesMissingColor", Rle4, [](BmpFields& f) { f.pixels[1] = 0x15; }, Invalid, "colour 5"},
     // The file ends before its data does.
-    {"EndsInFileHeader", indexed, [](BmpFields& f) { f.cutAt = 10; }, truncated, "file header"},
-    {"EndsInHeaderSize", indexed, [](BmpFields& f) { f.cutAt = 16; }, truncated, "header size"},
-    {"EndsInInfoHeader", indexed, [](BmpFields& f) { f.cutAt = 40; }, truncated, "bitmap header"},
-    {"EndsInMaskSegment", masked, [](BmpFields& f) { f.cutAt = 60; }, truncated, "masks"},
-    {"EndsBeforePixels", indexed, [](BmpFields& f) { f.cutAt = 58; }, truncated, "past the end"},
-    {"EndsInPixels", indexed, [](BmpFields& f) { f.cutAt = buildBmp(f).size() - 1; }, truncated,
+    {"EndsInFileHeader", Indexed, [](BmpFields& f) { f.cutAt = 10; }, Truncated, "file header"},
+    {"EndsInHeaderSize", Indexed, [](BmpFields& f) { f.cutAt = 16; }, Truncated, "header size"},
+    {"EndsInInfoHeader", Indexed, [](BmpFields& f) { f.cutAt = 40; }, Truncated, "bitmap header"},
+    {"EndsInMaskSegment", Masked, [](BmpFields& f) { f.cutAt = 60; }, Truncated, "masks"},
+    {"EndsBeforePixels", Indexed, [](BmpFields& f) { f.cutAt = 58; }, Truncated, "past the end"},
+    {"EndsFarBeforeTheLastPixel", Indexed, [](BmpFields& f) { f.width = f.height = 4096; },
+     Truncated, "pixels"},
+    {"EndsInPixels", Indexed, [](BmpFields& f) { f.cutAt = buildBmp(f).size() - 1; }, Truncated,
      "pixels"},
-    {"Rle8WithoutEndOfBitmap", rle8, [](BmpFields& f) { f.pixels.resize(10); }, truncated,
+    // A few bytes that claim a large picture: they fail before it is allocated.
+    {"Rle8HugeWithoutRuns", Rle8,
+     [](BmpFields& f) {
+         f.width = f.height = 4096;
+         f.palette = {0};
+         f.colorsUsed = 1;
+         f.pixels.clear();
+     },
+     Truncated, "run-length"},
+    {"Rle8WithoutEndOfBitmap", Rle8, [](BmpFields& f) { f.pixels.resize(10); }, Truncated,
      "run-length"},
-    {"Rle8EndsInAbsoluteRun", rle8, [](BmpFields& f) { f.pixels.resize(7); }, truncated,
+    {"Rle8EndsInAbsoluteRun", Rle8, [](BmpFields& f) { f.pixels.resize(7); }, Truncated,
      "absolute"},
-    {"Rle8EndsInPadByte", rle8, [](BmpFields& f) { f.pixels.resize(9); }, truncated, "absolute"},
-    {"Rle4EndsInDelta", rle4,
+    {"Rle8EndsInPadByte", Rle8, [](BmpFields& f) { f.pixels.resize(9); }, Truncated, "absolute"},
+    {"Rle4EndsInDelta", Rle4,
      [](BmpFields& f) {
          f.pixels = {0, 2, 1};
      },
-     truncated, "delta"},
+     Truncated, "delta"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HandBuilt, RejectedFile, testing::ValuesIn(rejectedFiles),
+INSTANTIATE_TEST_SUITE_P(HandBuilt, RejectedFile, testing::ValuesIn(RejectedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string suiteDir = BMPSUITE_DIR;
+const std::string SuiteDir = BMPSUITE_DIR;
 
 // Bits per channel as stored. Qt keeps a channel narrower than 8 bits in the top bits of its
 // 8-bit value (a full 5-bit red is 248); the reader scales it to 0..255 (255). Comparing at
@@ -76,8 +76,9 @@ bool matches(std::uint32_t actual, std::uint32_t expected, int tolerance) {
         const int difference = int(channel(actual, shift)) - int(channel(expected, shift));
         return std::abs(difference) <= tolerance;
     };
-    if (channel(expected, 24) == 0)
+    if (channel(expected, 24) == 0) {
         return near(24);
+    }
     return near(24) && near(16) && near(8) && near(0);
 }
 
@@ -90,20 +91,22 @@ std::string hex(std::uint32_t value) {
 template <typename Expected>
 testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& image, int tolerance,
                                     Expected expected) {
-    if (image.isNull())
+    if (image.isNull()) {
         return testing::AssertionFailure() << "the oracle reads nothing";
-    if (picture.width != image.width() || picture.height != image.height())
+    }
+    if (picture.width != image.width() || picture.height != image.height()) {
         return testing::AssertionFailure()
                << picture.width << " x " << picture.height << " instead of " << image.width()
                << " x " << image.height();
+    }
     int wrong = 0;
     std::string first;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t actual =
                 picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)];
             const std::uint32_t wanted = expected(image.pixel(x, y));
-            if (!matches(actual, wanted, tolerance) && wrong++ == 0)
+            if (!matches(actual, wanted, tolerance) && wrong++ == 0) {
                 first = std::string("(")
                             .append(std::to_string(x))
                             .append(", ")
@@ -112,9 +115,12 @@ testing::AssertionResult samePixels(const bmp::Picture& picture, const QImage& i
                             .append(hex(actual))
                             .append(" instead of ")
                             .append(hex(wanted));
+            }
         }
-    if (wrong > 0)
+    }
+    if (wrong > 0) {
         return testing::AssertionFailure() << wrong << " pixels differ, first " << first;
+    }
     return testing::AssertionSuccess();
 }
 
@@ -126,7 +132,7 @@ class SuiteFileTest : public testing::TestWithParam<SuiteFile> {};
 
 TEST_P(SuiteFileTest, ReadsAsItsRowSays) {
     const SuiteFile& file = GetParam();
-    const std::string path = suiteDir + "/" + file.path;
+    const std::string path = SuiteDir + "/" + file.path;
     if (file.expect != Expect::Reads) {
         try {
             bmp::readBmpFile(path);
@@ -147,18 +153,18 @@ TEST_P(SuiteFileTest, ReadsAsItsRowSays) {
         EXPECT_EQ(picture.monochrome, qt.format() == QImage::Format_Mono);
     }
     if (file.reference != nullptr) {
-        const QImage reference(QString::fromStdString(suiteDir + "/reference/" + file.reference));
+        const QImage reference(QString::fromStdString(SuiteDir + "/reference/" + file.reference));
         EXPECT_TRUE(samePixels(picture, reference.convertToFormat(QImage::Format_ARGB32),
                                file.tolerance, [](QRgb pixel) { return std::uint32_t(pixel); }))
             << "compared with " << file.reference;
     }
 }
 
-constexpr Depth rgb555{5, 5, 5};
-constexpr Depth rgb565{5, 6, 5};
+constexpr Depth Rgb555{5, 5, 5};
+constexpr Depth Rgb565{5, 6, 5};
 
 // Good files: all read, all like Qt and like the suite's rendering.
-const SuiteFile goodFiles[] = {
+const SuiteFile GoodFiles[] = {
     {.path = "g/pal1.bmp", .likeQt = true, .reference = "pal1.png"},
     {.path = "g/pal1bg.bmp", .likeQt = true, .reference = "pal1bg.png"},
     {.path = "g/pal1wb.bmp", .likeQt = true, .reference = "pal1.png"},
@@ -177,10 +183,10 @@ const SuiteFile goodFiles[] = {
     {.path = "g/pal8w124.bmp", .likeQt = true, .reference = "pal8w124.png"},
     {.path = "g/pal8w125.bmp", .likeQt = true, .reference = "pal8w125.png"},
     {.path = "g/pal8w126.bmp", .likeQt = true, .reference = "pal8w126.png"},
-    {.path = "g/rgb16-565.bmp", .likeQt = true, .depth = rgb565, .reference = "rgb16-565.png"},
-    {.path = "g/rgb16-565pal.bmp", .likeQt = true, .depth = rgb565, .reference = "rgb16-565.png"},
-    {.path = "g/rgb16.bmp", .likeQt = true, .depth = rgb555, .reference = "rgb16.png"},
-    {.path = "g/rgb16bfdef.bmp", .likeQt = true, .depth = rgb555, .reference = "rgb16.png"},
+    {.path = "g/rgb16-565.bmp", .likeQt = true, .depth = Rgb565, .reference = "rgb16-565.png"},
+    {.path = "g/rgb16-565pal.bmp", .likeQt = true, .depth = Rgb565, .reference = "rgb16-565.png"},
+    {.path = "g/rgb16.bmp", .likeQt = true, .depth = Rgb555, .reference = "rgb16.png"},
+    {.path = "g/rgb16bfdef.bmp", .likeQt = true, .depth = Rgb555, .reference = "rgb16.png"},
     {.path = "g/rgb24.bmp", .likeQt = true, .reference = "rgb24.png"},
     {.path = "g/rgb24pal.bmp", .likeQt = true, .reference = "rgb24.png"},
     {.path = "g/rgb32.bmp", .likeQt = true, .reference = "rgb24.png"},
@@ -190,7 +196,7 @@ const SuiteFile goodFiles[] = {
 
 // Questionable files: read where the file is sound and within what the reader takes; Qt is no
 // oracle where it reads a file wrong or not at all.
-const SuiteFile questionableFiles[] = {
+const SuiteFile QuestionableFiles[] = {
     // OS/2 2.x headers (64 and 16 bytes) and their Huffman and RLE24 encodings are not taken.
     {.path = "q/pal1huffmsb.bmp", .expect = Expect::Invalid},
     {.path = "q/pal8os2v2-16.bmp", .expect = Expect::Invalid},
@@ -232,7 +238,7 @@ const SuiteFile questionableFiles[] = {
     {.path = "q/rgb32-xbgr.bmp", .likeQt = true, .reference = "rgb24.png"},
     {.path = "q/rgb32h52.bmp", .reference = "rgb24.png"},
     // Unused bits that are set do not make the picture transparent.
-    {.path = "q/rgb16faketrns.bmp", .likeQt = true, .depth = rgb555, .reference = "rgb16.png"},
+    {.path = "q/rgb16faketrns.bmp", .likeQt = true, .depth = Rgb555, .reference = "rgb16.png"},
     {.path = "q/rgb32fakealpha.bmp", .likeQt = true, .reference = "rgb24.png"},
     // A palette in a true-colour file is skipped, whatever its size.
     {.path = "q/rgb24largepal.bmp", .likeQt = true, .reference = "rgb24.png"},
@@ -260,7 +266,7 @@ const SuiteFile questionableFiles[] = {
 };
 
 // Bad files: rejected, except where only a field without bearing on the pixels is wrong.
-const SuiteFile badFiles[] = {
+const SuiteFile BadFiles[] = {
     {.path = "b/badbitcount.bmp", .expect = Expect::Invalid},
     {.path = "b/badheadersize.bmp", .expect = Expect::Invalid},
     {.path = "b/badpalettesize.bmp", .expect = Expect::Invalid},
@@ -287,31 +293,34 @@ const SuiteFile badFiles[] = {
 };
 
 // A bitmap array (signature BA) is a container, not a bitmap.
-const SuiteFile relatedFiles[] = {
+const SuiteFile RelatedFiles[] = {
     {.path = "x/ba-bm.bmp", .expect = Expect::Invalid},
 };
 
-INSTANTIATE_TEST_SUITE_P(Good, SuiteFileTest, testing::ValuesIn(goodFiles), rowName);
-INSTANTIATE_TEST_SUITE_P(Questionable, SuiteFileTest, testing::ValuesIn(questionableFiles),
+INSTANTIATE_TEST_SUITE_P(Good, SuiteFileTest, testing::ValuesIn(GoodFiles), rowName);
+INSTANTIATE_TEST_SUITE_P(Questionable, SuiteFileTest, testing::ValuesIn(QuestionableFiles),
                          rowName);
-INSTANTIATE_TEST_SUITE_P(Bad, SuiteFileTest, testing::ValuesIn(badFiles), rowName);
-INSTANTIATE_TEST_SUITE_P(Related, SuiteFileTest, testing::ValuesIn(relatedFiles), rowName);
+INSTANTIATE_TEST_SUITE_P(Bad, SuiteFileTest, testing::ValuesIn(BadFiles), rowName);
+INSTANTIATE_TEST_SUITE_P(Related, SuiteFileTest, testing::ValuesIn(RelatedFiles), rowName);
 
 // A file added to the suite without a row would go untested.
 TEST(BmpSuite, EveryFileHasARow) {
     std::set<std::string> rows;
     const auto add = [&](const auto& files) {
-        for (const SuiteFile& file : files)
+        for (const SuiteFile& file : files) {
             rows.insert(file.path);
+        }
     };
-    add(goodFiles);
-    add(questionableFiles);
-    add(badFiles);
-    add(relatedFiles);
+    add(GoodFiles);
+    add(QuestionableFiles);
+    add(BadFiles);
+    add(RelatedFiles);
     std::set<std::string> files;
-    for (const char* folder : {"g", "q", "b", "x"})
-        for (const auto& entry : std::filesystem::directory_iterator(suiteDir + "/" + folder))
+    for (const char* folder : {"g", "q", "b", "x"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(SuiteDir + "/" + folder)) {
             files.insert(std::string(folder) + "/" + entry.path().filename().string());
+        }
+    }
     EXPECT_EQ(rows, files);
 }
 

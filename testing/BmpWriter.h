@@ -7,8 +7,9 @@
 
 #include <functional>
 
-// Small Windows bitmap files written by the tests themselves.
-namespace testbmp {
+// Small Windows bitmap files for tests and benchmarks that work with Qt and the toolkit's
+// colours, laid out by the builder in BmpBuilder.h.
+namespace bmptest {
 
 using PixelAt = std::function<tk::Color(int x, int y)>;
 
@@ -21,4 +22,4 @@ QByteArray monochrome(int width, int height, const std::function<bool(int x, int
 
 void writeFile(const QString& path, const QByteArray& bytes);
 
-} // namespace testbmp
+} // namespace bmptest

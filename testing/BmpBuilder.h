@@ -18,7 +18,7 @@ struct BmpFields {
     std::uint16_t planes = 1;
     std::uint16_t bitsPerPixel = 8;
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t colorsUsed = 0;
     std::vector<std::uint32_t> palette; // 0xRRGGBB, written as stored entries
     // Written inside headers of 52 bytes and more, or after a 40-byte header with bit fields.
     std::array<std::uint32_t, 4> masks{};
@@ -48,15 +48,18 @@ inline void putInfoHeader(std::vector<std::uint8_t>& out, const BmpFields& f) {
     put32(out, 0);    // image size
     put32(out, 2835); // 72 dots per inch
     put32(out, 2835);
-    put32(out, f.coloursUsed);
+    put32(out, f.colorsUsed);
     put32(out, 0);
-    for (std::size_t i = 0; i < f.masks.size() && 40 + 4 * i < f.headerSize; ++i)
+    for (std::size_t i = 0; i < f.masks.size() && 40 + 4 * i < f.headerSize; ++i) {
         put32(out, f.masks[i]);
-    while (out.size() - start < f.headerSize)
+    }
+    while (out.size() - start < f.headerSize) {
         out.push_back(0);
+    }
     const bool maskSegment = f.headerSize == 40 && f.compression == 3;
-    for (std::size_t i = 0; maskSegment && i < 3; ++i)
+    for (std::size_t i = 0; maskSegment && i < 3; ++i) {
         put32(out, f.masks[i]);
+    }
 }
 
 inline std::vector<std::uint8_t> buildBmp(const BmpFields& f) {
@@ -74,23 +77,26 @@ inline std::vector<std::uint8_t> buildBmp(const BmpFields& f) {
     } else {
         putInfoHeader(out, f);
     }
-    for (const std::uint32_t colour : f.palette) {
-        out.push_back(std::uint8_t(colour));
-        out.push_back(std::uint8_t(colour >> 8));
-        out.push_back(std::uint8_t(colour >> 16));
-        if (!core)
+    for (const std::uint32_t color : f.palette) {
+        out.push_back(std::uint8_t(color));
+        out.push_back(std::uint8_t(color >> 8));
+        out.push_back(std::uint8_t(color >> 16));
+        if (!core) {
             out.push_back(0);
+        }
     }
     const std::uint32_t pixelOffset = f.pixelOffset.value_or(std::uint32_t(out.size()));
-    while (out.size() < pixelOffset)
+    while (out.size() < pixelOffset) {
         out.push_back(0);
+    }
     out.insert(out.end(), f.pixels.begin(), f.pixels.end());
     for (int i = 0; i < 4; ++i) {
         out[2 + i] = std::uint8_t(out.size() >> (8 * i));
         out[10 + i] = std::uint8_t(pixelOffset >> (8 * i));
     }
-    if (f.cutAt && *f.cutAt < out.size())
+    if (f.cutAt && *f.cutAt < out.size()) {
         out.resize(*f.cutAt);
+    }
     return out;
 }
 
@@ -100,7 +106,7 @@ inline std::vector<std::uint8_t> buildBmp(const BmpFields& f) {
 inline BmpFields indexed8() {
     BmpFields f;
     f.palette = {0x000000, 0xFFFFFF};
-    f.coloursUsed = 2;
+    f.colorsUsed = 2;
     f.pixels = {0, 1, 0, 0, 1, 0, 0, 0};
     return f;
 }
@@ -109,8 +115,9 @@ inline BmpFields indexed8() {
 inline BmpFields plain32() {
     BmpFields f;
     f.bitsPerPixel = 32;
-    for (const std::uint32_t colour : {0xFF0000U, 0x00FF00U, 0x0000FFU, 0xFFFFFFU})
-        put32(f.pixels, 0x80000000U | colour);
+    for (const std::uint32_t color : {0xFF0000U, 0x00FF00U, 0x0000FFU, 0xFFFFFFU}) {
+        put32(f.pixels, 0x80000000U | color);
+    }
     return f;
 }
 
@@ -129,7 +136,7 @@ inline BmpFields rle8() {
     f.width = 3;
     f.compression = 1;
     f.palette = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00};
-    f.coloursUsed = 4;
+    f.colorsUsed = 4;
     f.pixels = {3, 1, 0, 0, 0, 3, 2, 3, 0, 0, 0, 1};
     return f;
 }

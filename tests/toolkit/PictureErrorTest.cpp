@@ -1,0 +1,70 @@
+// The texts of the three ways a picture file can fail to load, as the error box shows them
+// (before its full stop), read from real files in the current directory.
+#include "Bitmap.h"
+#include "BmpWriter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct FailedLoad {
+    const char* row;
+    std::string fileName;            // as passed to load
+    std::optional<QByteArray> bytes; // written under that name, if any
+    std::string text;
+
+    friend void PrintTo(const FailedLoad& load, std::ostream* out) { *out << load.row; }
+};
+
+QByteArray cutShort(const QByteArray& bytes) {
+    return bytes.left(bytes.size() - 1);
+}
+
+class PictureErrorText : public testing::TestWithParam<FailedLoad> {
+protected:
+    PictureErrorText()
+        : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
+    }
+    ~PictureErrorText() override { QDir::setCurrent(previous_); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_P(PictureErrorText, IsTheBoxTextOfItsFailure) {
+    const FailedLoad& row = GetParam();
+    if (row.bytes) {
+        bmptest::writeFile(QString::fromStdString(row.fileName), *row.bytes);
+    }
+    tk::Bitmap bitmap;
+    try {
+        bitmap.load(row.fileName);
+        FAIL() << "loaded " << row.fileName;
+    } catch (const tk::PictureError& error) {
+        EXPECT_EQ(error.what(), row.text);
+        EXPECT_NE(error.detail().find(row.fileName), std::string::npos) << error.detail();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bitmap, PictureErrorText,
+    testing::Values(FailedLoad{"Missing", "blank.bmp", std::nullopt,
+                               "Datei blank.bmp kann nicht geöffnet werden"},
+                    FailedLoad{"MissingInAFolder", "karten/3.bmp", std::nullopt,
+                               "Datei karten/3.bmp kann nicht geöffnet werden"},
+                    FailedLoad{"NoBitmap", "3.bmp", QByteArray("GIF89a, not a bitmap"),
+                               "Bitmap ist ungültig"},
+                    FailedLoad{"CutShort", "3.bmp", cutShort(bmptest::bitmap24(4, 4, tk::Black)),
+                               "Stream-Lesefehler"}),
+    [](const auto& info) { return std::string(info.param.row); });
+
+} // namespace
