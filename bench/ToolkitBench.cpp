@@ -1,6 +1,7 @@
 // Loading one 71 x 100 24-bit card and drawing it onto a 71 x 172 pile: the toolkit's bitmap
 // with transparency, beside Qt's own QImage load and QPainter::drawImage of the same file.
 #include "PictureSet.h"
+#include "TableLayout.h"
 
 #include "Bitmap.h"
 #include "Canvas.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr tk::Color TableGreen = 0x00469949;
 constexpr std::uint16_t CardValue = 5;
-constexpr int LastSlotTop = 72;
+constexpr int LastSlotTop = 4 * SlotStep;
 
 struct CardFile {
     CardFile() { testcards::writePictureSet(folder.path()); }
@@ -28,7 +28,7 @@ struct CardFile {
 void ToolkitLoadAndDrawCard(benchmark::State& state) {
     const CardFile file;
     const std::string path = file.path().toStdString();
-    tk::Bitmap pile(71, 172, TableGreen);
+    tk::Bitmap pile(PileWidth, PileHeight, TableGreen);
     tk::Canvas canvas(pile);
     tk::Bitmap card;
     card.setTransparent(true);
@@ -45,7 +45,7 @@ BENCHMARK(ToolkitLoadAndDrawCard);
 void QtLoadAndDrawCardAs(benchmark::State& state, const char* format) {
     const CardFile file;
     const QString path = file.path();
-    QImage pile(71, 172, QImage::Format_RGB32);
+    QImage pile(PileWidth, PileHeight, QImage::Format_RGB32);
     pile.fill(tk::qcolorOf(TableGreen));
     for (auto _ : state) {
         const QImage card(path, format);

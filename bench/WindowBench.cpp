@@ -1,6 +1,7 @@
 // One table refresh of the window (30 card loads and draws, totals, sorted list, no notice),
 // beside the same 30 loads and draws done with QImage and QPainter directly.
 #include "PictureSet.h"
+#include "TableLayout.h"
 
 #include "Application.h"
 #include "Unit1.h"
@@ -43,7 +44,7 @@ void QtThirtyLoadsAndDraws(benchmark::State& state) {
     const CardTable table = dealtTable();
     std::array<QImage, PileCount> piles;
     for (QImage& pile : piles) {
-        pile = QImage(71, 172, QImage::Format_RGB32);
+        pile = QImage(PileWidth, PileHeight, QImage::Format_RGB32);
         pile.fill(Qt::darkGreen);
     }
     for (auto _ : state) {

@@ -15,20 +15,18 @@ set(QUENDELHOF_INSTALL_PICTUREDIR ${CMAKE_INSTALL_DATADIR}/quendelhof/pictures)
 set(QUENDELHOF_INSTALL_PROGRAMDIR lib/quendelhof)
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 
-if(TARGET quendelhof)
-    install(TARGETS quendelhof RUNTIME DESTINATION ${QUENDELHOF_INSTALL_PROGRAMDIR})
+install(TARGETS quendelhof RUNTIME DESTINATION ${QUENDELHOF_INSTALL_PROGRAMDIR})
 
-    # The launcher finds the program and the pictures from its own place, so that it works
-    # under any prefix and in an unpacked package.
-    file(RELATIVE_PATH QUENDELHOF_LAUNCHER_TO_PROGRAM /prefix/${CMAKE_INSTALL_BINDIR}
-         /prefix/${QUENDELHOF_INSTALL_PROGRAMDIR}/quendelhof)
-    file(RELATIVE_PATH QUENDELHOF_LAUNCHER_TO_PICTURES /prefix/${CMAKE_INSTALL_BINDIR}
-         /prefix/${QUENDELHOF_INSTALL_PICTUREDIR})
-    list(JOIN QUENDELHOF_PICTURE_NAMES " " QUENDELHOF_LAUNCHER_PICTURES)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/launcher.sh.in ${packaging_out}/launcher/quendelhof
-                   @ONLY)
-    install(PROGRAMS ${packaging_out}/launcher/quendelhof DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# The launcher finds the program and the pictures from its own place, so that it works
+# under any prefix and in an unpacked package.
+file(RELATIVE_PATH QUENDELHOF_LAUNCHER_TO_PROGRAM /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${QUENDELHOF_INSTALL_PROGRAMDIR}/quendelhof)
+file(RELATIVE_PATH QUENDELHOF_LAUNCHER_TO_PICTURES /prefix/${CMAKE_INSTALL_BINDIR}
+     /prefix/${QUENDELHOF_INSTALL_PICTUREDIR})
+list(JOIN QUENDELHOF_PICTURE_NAMES " " QUENDELHOF_LAUNCHER_PICTURES)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/launcher.sh.in ${packaging_out}/launcher/quendelhof
+               @ONLY)
+install(PROGRAMS ${packaging_out}/launcher/quendelhof DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(pictures)
 foreach(name IN LISTS QUENDELHOF_PICTURE_NAMES)

@@ -23,10 +23,8 @@ while (($#)); do
     esac
     shift 2
 done
-command -v dpkg-deb >/dev/null || {
-    echo "SKIP: dpkg-deb is missing"
-    exit 77
-}
+source "$here/lib/require.sh"
+require_tools e2e-package dpkg-deb desktop-file-validate appstreamcli
 
 shopt -s nullglob
 debs=("$debdir"/quendelhof_*.deb)
@@ -53,12 +51,8 @@ id=$(basename "$metainfo" .metainfo.xml)
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not its file name $id"
 entry=$root/usr/share/applications/$id.desktop
 [ -f "$entry" ] || fail "no desktop entry at /usr/share/applications/$id.desktop"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-fi
-if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli finds faults in the package"
-fi
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli finds faults in the package"
 version=$(dpkg-deb -f "$deb" Version)
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$version" = "$release" ] || fail "package version $version, metainfo release $release"

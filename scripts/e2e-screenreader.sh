@@ -27,7 +27,8 @@ if [ "${1:-}" != --in-session ]; then
     if [ -x "$python" ] && ! "$python" -c 'import pyatspi' 2>/dev/null; then
         missing+=("pyatspi for $python (python3-pyatspi)")
     fi
-    ((${#missing[@]} == 0)) || xs_fail "missing ${missing[*]}: run scripts/setup.sh"
+    source "$here/lib/require.sh"
+    ((${#missing[@]} == 0)) || require_or_skip e2e-screenreader "missing ${missing[*]}"
     # A private session bus, so that the run neither sees nor disturbs a desktop's own.
     exec dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$@"
 fi
