@@ -25,11 +25,11 @@ QAccessibleInterface* interfaceWithRole(const QString& /*className*/, QObject* o
 }
 
 void installRoleFactory() {
-    static const bool installed = [] {
+    static const bool Installed = [] {
         QAccessible::installFactory(&interfaceWithRole);
         return true;
     }();
-    (void)installed;
+    (void)Installed;
 }
 
 } // namespace

@@ -14,11 +14,11 @@ constexpr int EightPointsAt96Dpi = 11;
 // every font of the window through the platform's search for a substitute. Asking for the
 // styles of one family reads only that family, where listing all of them reads every one.
 QString windowFontFamily() {
-    static const QString family = [] {
+    static const QString Family = [] {
         const QString wanted = QStringLiteral("MS Sans Serif");
         return QFontDatabase::styles(wanted).isEmpty() ? QStringLiteral("DejaVu Sans") : wanted;
     }();
-    return family;
+    return Family;
 }
 
 } // namespace
