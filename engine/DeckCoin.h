@@ -23,9 +23,13 @@ public:
     friend void ShuffleDeck(CardTable& table, DeckCoin& coin) {
         if (coin.replacement_) {
             ShuffleDeck(table, coin.replacement_);
-        } else {
-            ShuffleDeck(table, coin.random_);
+            return;
         }
+        // Shuffled with a local copy, which the compiler can keep in registers for all 32,400
+        // draws; a coin reached through the window would be read and written back at each one.
+        RandomCoin local = coin.random_;
+        ShuffleDeck(table, local);
+        coin.random_ = local;
     }
 
 private:
