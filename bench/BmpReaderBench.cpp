@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -99,18 +100,37 @@ std::string ownProgram() {
     return fs::read_symlink("/proc/self/exe").string();
 }
 
-// The peak resident memory of this program started afresh to read one file (or none).
+// The peak resident memory of this program started afresh to read one file (or none). The
+// child is started without a shell, so no file name is ever read as a command.
 long peakRssOfFreshRead(const std::string& path) {
-    const std::string command = "'" + ownProgram() + "' --peak-rss-of '" + path + "'";
-    FILE* child = ::popen(command.c_str(), "r");
-    long kib = 0;
-    if (child == nullptr || std::fscanf(child, "%ld", &kib) != 1) {
-        kib = -1;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return -1;
     }
-    if (child != nullptr) {
-        ::pclose(child);
+    const std::string program = ownProgram();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::execl(program.c_str(), program.c_str(), "--peak-rss-of", path.c_str(), nullptr);
+        ::_exit(127);
     }
-    return kib;
+    ::close(pipeEnds[1]);
+    long kib = -1;
+    if (FILE* output = ::fdopen(pipeEnds[0], "r")) {
+        if (std::fscanf(output, "%ld", &kib) != 1) {
+            kib = -1;
+        }
+        std::fclose(output);
+    } else {
+        ::close(pipeEnds[0]);
+    }
+    int status = 0;
+    if (child > 0) {
+        ::waitpid(child, &status, 0);
+    }
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kib : -1;
 }
 
 void ReadBmpFile(benchmark::State& state, const char* name) {
