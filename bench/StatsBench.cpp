@@ -4,7 +4,7 @@
 // wall time, which only a quiet machine gives fairly. tables_per_cpu_s counts the processor
 // time of all threads instead, so it shows the tool's cost per table even on a busy machine.
 #include "CardTable.h"
-#include "RandomCoin.h"
+#include "DeckCoin.h"
 #include "Simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -26,10 +26,10 @@ void countTables(benchmark::State& state, double tables, double processorSeconds
     state.counters["tables_per_cpu_s"] = tables / processorSeconds;
 }
 
-// The engine benchmark's table: shuffle, deal, score.
+// The engine benchmark's table (shuffle with the window's coin, deal, score).
 void BM_EngineTable(benchmark::State& state) {
     CardTable table;
-    RandomCoin coin(1);
+    DeckCoin coin(1);
     const double start = processSeconds();
     for (auto _ : state) {
         ShuffleDeck(table, coin);

@@ -1,6 +1,6 @@
 #include "Simulation.h"
 
-#include "RandomCoin.h"
+#include "DeckCoin.h"
 
 #include <algorithm>
 #include <atomic>
@@ -35,7 +35,7 @@ void countPositions(PositionCounts& positions, const CardTable& table) {
 
 void playBlock(SimulationResult& result, std::uint64_t seed, std::uint64_t block,
                std::uint64_t tables) {
-    RandomCoin coin(blockSeed(seed, block));
+    DeckCoin coin(blockSeed(seed, block)); // the coin the window shuffles with
     CardTable drawn;
     for (std::uint64_t t = 0; t < tables; ++t) {
         drawTable(drawn, coin);

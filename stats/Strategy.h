@@ -36,7 +36,7 @@ unsigned placeBonusCards(CardTable& table, BonusStrategy strategy);
 SixValues sortedValues(const CardTable& table);
 
 // A new table as the draw button deals it, followed by the refresh.
-template <Coin C> void drawTable(CardTable& table, C&& coin) {
+template <typename C> void drawTable(CardTable& table, C&& coin) {
     ShuffleDeck(table, coin);
     DealPiles(table);
     StartBonusCountdown(table);
