@@ -7,24 +7,17 @@
 
 #include <QString>
 
-#include <array>
-
 namespace {
 
 const QString DrawButtonKeys = QStringLiteral(
     "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die Bonuskarte auf Stapel 1 "
     "bis 6 legen. F1: Info, F2: Hilfe.");
 
-std::array<tk::Image*, PileCount> pilesOf(TForm1& form) {
-    return {form.Image1, form.Image2, form.Image3, form.Image4, form.Image5, form.Image6};
-}
-
 } // namespace
 
 void nameControlsForScreenReaders(TForm1& form) {
-    const auto piles = pilesOf(form);
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        tk::setAccessibleName(*piles[p - 1], QString::fromStdString(pileName(p)));
+        tk::setAccessibleName(*form.pile(p), QString::fromStdString(pileName(p)));
     }
     tk::setAccessibleName(*form.Image7, QStringLiteral("Tisch"));
     tk::setAccessibleName(*form.Memo1, QStringLiteral("Werte"));
@@ -36,9 +29,8 @@ void nameControlsForScreenReaders(TForm1& form) {
 
 void describeTableForScreenReaders(TForm1& form, const CardTable& table) {
     const TableDescription description = describeTable(table);
-    const auto piles = pilesOf(form);
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        tk::setAccessibleDescription(*piles[p - 1], QString::fromStdString(description.piles[p]));
+        tk::setAccessibleDescription(*form.pile(p), QString::fromStdString(description.piles[p]));
     }
     tk::setAccessibleDescription(*form.Image7, QString::fromStdString(description.totals));
 }

@@ -14,21 +14,22 @@ bool isEmpty(const Pile& pile) {
                        [](std::uint16_t card) { return card == EmptySlot; });
 }
 
-// The wild card counts as the highest other card of its pile, bonus cards included.
-std::uint16_t wildCardValueOf(const Pile& pile) {
-    std::uint16_t best = 0;
+// What the wild card counts, taken from the engine's own total: whatever the other cards of
+// the pile do not add up to (a pile holds at most one wild card).
+int wildCardValueOf(const Pile& pile, std::uint16_t total) {
+    int others = 0;
     for (const std::uint16_t card : pile) {
         if (card != WildCard) {
-            best = std::max(best, card);
+            others += card;
         }
     }
-    return best;
+    return total - others;
 }
 
-std::string cardText(const Pile& pile, std::size_t slot) {
+std::string cardText(const Pile& pile, std::size_t slot, std::uint16_t total) {
     const std::uint16_t card = pile[slot];
     const std::string face = card == WildCard
-                                 ? "Joker zählt " + std::to_string(wildCardValueOf(pile))
+                                 ? "Joker zählt " + std::to_string(wildCardValueOf(pile, total))
                                  : std::to_string(card);
     return slot >= FirstBonusSlot ? "Bonus " + face : face;
 }
@@ -48,7 +49,7 @@ std::string pileText(const Pile& pile, std::uint16_t total) {
     std::vector<std::string> cards;
     for (std::size_t s = 1; s <= SlotsPerPile; ++s) {
         if (pile[s] != EmptySlot) {
-            cards.push_back(cardText(pile, s));
+            cards.push_back(cardText(pile, s, total));
         }
     }
     return joined(cards) + ". Summe " + std::to_string(total) + ".";

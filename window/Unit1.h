@@ -53,6 +53,9 @@ public:
     // deal a known table.
     void useCoin(std::function<unsigned()> coin) { coin_.replaceWith(std::move(coin)); }
 
+    // The picture of pile p, 1 to 6: Image1 to Image6.
+    tk::Image* pile(std::size_t p) const { return piles_[p]; }
+
 private:
     void layOutControls();
     void connectHandlers();
