@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "QtKeys.h"
 
 #include <array>
 #include <utility>
@@ -25,8 +25,8 @@ constexpr std::array<std::pair<int, KeyCode>, 26> NamedKeys{{
     {Qt::Key_Space, vk::Space},
     {Qt::Key_PageUp, 33},
     {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},
+    {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},
     {Qt::Key_Left, vk::Left},
     {Qt::Key_Up, vk::Up},
     {Qt::Key_Right, vk::Right},
@@ -66,6 +66,32 @@ ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers) {
     return ShiftState{.shift = modifiers.testFlag(Qt::ShiftModifier),
                       .alt = modifiers.testFlag(Qt::AltModifier),
                       .ctrl = modifiers.testFlag(Qt::ControlModifier)};
+}
+
+QtKey qtKeyOf(KeyCode code, ShiftState shift) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, shift.shift);
+    modifiers.setFlag(Qt::AltModifier, shift.alt);
+    modifiers.setFlag(Qt::ControlModifier, shift.ctrl);
+    if (code >= '0' && code <= '9') {
+        return {static_cast<Qt::Key>(Qt::Key_0 + (code - '0')), modifiers};
+    }
+    if (code >= vk::Numpad0 && code <= vk::Numpad0 + 9) {
+        return {static_cast<Qt::Key>(Qt::Key_0 + (code - vk::Numpad0)),
+                modifiers | Qt::KeypadModifier};
+    }
+    if (code >= 'A' && code <= 'Z') {
+        return {static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), modifiers};
+    }
+    if (code >= vk::F1 && code <= vk::F24) {
+        return {static_cast<Qt::Key>(Qt::Key_F1 + (code - vk::F1)), modifiers};
+    }
+    for (const auto& [qtKey, named] : NamedKeys) {
+        if (named == code) {
+            return {static_cast<Qt::Key>(qtKey), modifiers};
+        }
+    }
+    return {Qt::Key_unknown, modifiers};
 }
 
 } // namespace tk
