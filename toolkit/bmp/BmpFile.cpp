@@ -8,14 +8,121 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <span>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
+#endif
 
 namespace bmp {
 namespace {
+
+#ifdef _WIN32
+
+// On Windows a file is a handle, opened from the name as UTF-16.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(HANDLE handle)
+        : handle_(handle) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+std::string lastError() {
+    return "Windows error " + std::to_string(::GetLastError());
+}
+
+// The program's names are UTF-8; a name that is not cannot name a file.
+std::wstring wideName(const std::string& name) {
+    if (name.empty()) {
+        return {};
+    }
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(),
+                                             int(name.size()), nullptr, 0);
+    if (length <= 0) {
+        detail::failCannotOpen(name, "the name is not UTF-8");
+    }
+    std::wstring wide(std::size_t(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), int(name.size()), wide.data(),
+                          length);
+    return wide;
+}
+
+// Shared with writers, as other programs open pictures. Only a file on a disk is read: a
+// device name such as NUL or CON, or a pipe, opens as something else and fails here, as does
+// a folder, which CreateFileW does not open without backup semantics.
+FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
+    const std::wstring wide = wideName(name);
+    FileDescriptor file(::CreateFileW(wide.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        detail::failCannotOpen(name, lastError());
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        detail::failCannotOpen(name, "not a file on a disk");
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file.get(), &information)) {
+        detail::failCannotOpen(name, lastError());
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        detail::failCannotOpen(name, "a folder");
+    }
+    const std::uint64_t bytes =
+        std::uint64_t(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
+    if (bytes > limits::MaxFileBytes) {
+        detail::failInvalid(std::to_string(bytes) + " bytes, more than any bitmap taken");
+    }
+    size = std::size_t(bytes);
+    return file;
+}
+
+// Fills as much of the buffer as the file holds from the offset on; returns how much. Each
+// read says its own offset, as pread does, so the handle's file pointer plays no part.
+std::size_t readInto(const FileDescriptor& file, std::uint64_t offset,
+                     std::span<std::uint8_t> buffer) {
+    constexpr std::size_t MostAtOnce = 1U << 30;
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const std::uint64_t at = offset + filled;
+        OVERLAPPED place{};
+        place.Offset = DWORD(at & 0xFFFFFFFFU);
+        place.OffsetHigh = DWORD(at >> 32);
+        const DWORD wanted = DWORD(std::min(buffer.size() - filled, MostAtOnce));
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer.data() + filled, wanted, &got, &place)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF) {
+                break;
+            }
+            detail::failTruncated("reading failed: " + lastError());
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    return filled;
+}
+
+#else
 
 class FileDescriptor {
 public:
@@ -82,6 +189,8 @@ std::size_t readInto(const FileDescriptor& file, std::uint64_t offset,
     }
     return filled;
 }
+
+#endif
 
 // Up to count bytes from the offset on; fewer only where the file ends.
 std::vector<std::uint8_t> readAt(const FileDescriptor& file, std::uint64_t offset,

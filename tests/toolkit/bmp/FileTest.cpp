@@ -9,14 +9,21 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,9 +40,10 @@ class InEmptyFolder : public testing::Test {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "bmp-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        std::random_device random;
+        do {
+            folder_ = fs::temp_directory_path() / ("bmp-file-test-" + std::to_string(random()));
+        } while (!fs::create_directory(folder_));
         fs::current_path(folder_);
     }
     void TearDown() override {
@@ -48,8 +56,18 @@ private:
     fs::path folder_;
 };
 
-// What stands at the name, made in the test's folder.
-enum class Thing { Nothing, Directory, Fifo, DeviceLink, Unreadable };
+// What stands at the name, made in the test's folder. Each platform has its own ways for a
+// name to be there and still be no file to read; these differ by platform and say so.
+enum class Thing {
+    Nothing,
+    Directory,
+    Fifo,       // Linux: a FIFO, whose plain open would block
+    DeviceLink, // Linux: a link to /dev/null
+    Unreadable, // Linux: a file without read permission
+    Device,     // Windows: the name is a device's (NUL, CON), even with an extension
+    Pipe,       // Windows: a named pipe, its name passed as the file name
+    Locked,     // Windows: a file another handle holds without sharing it
+};
 
 struct Unopenable {
     const char* row;
@@ -61,13 +79,44 @@ void PrintTo(const Unopenable& row, std::ostream* out) {
     *out << row.row;
 }
 
+#ifdef _WIN32
+// The open handles behind a Pipe or a Locked name, for as long as the test runs.
+struct HeldHandle {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~HeldHandle() {
+        if (handle != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle);
+        }
+    }
+};
+HeldHandle held;
+#endif
+
 void make(Thing thing, const std::string& name) {
     switch (thing) {
     case Thing::Nothing:
+    case Thing::Device:
         break;
     case Thing::Directory:
         fs::create_directory(name);
         break;
+#ifdef _WIN32
+    case Thing::Pipe:
+        held.handle = ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096,
+                                         4096, 0, nullptr);
+        ASSERT_NE(held.handle, INVALID_HANDLE_VALUE);
+        break;
+    case Thing::Locked:
+        writeFile(name, bmptest::buildBmp(bmptest::indexed8()));
+        held.handle = ::CreateFileA(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held.handle, INVALID_HANDLE_VALUE);
+        break;
+    case Thing::Fifo:
+    case Thing::DeviceLink:
+    case Thing::Unreadable:
+        FAIL() << "a Linux case";
+#else
     case Thing::Fifo:
         ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
         break;
@@ -78,7 +127,22 @@ void make(Thing thing, const std::string& name) {
         writeFile(name, bmptest::buildBmp(bmptest::indexed8()));
         fs::permissions(name, fs::perms::none);
         break;
+    case Thing::Pipe:
+    case Thing::Locked:
+        FAIL() << "a Windows case";
+#endif
     }
+}
+
+// Whether the name can be read after all (as root on Linux), which leaves nothing to test.
+bool readableAfterAll(Thing thing, const std::string& name) {
+#ifdef _WIN32
+    (void)thing;
+    (void)name;
+    return false;
+#else
+    return thing == Thing::Unreadable && ::access(name.c_str(), R_OK) == 0;
+#endif
 }
 
 // Reads the name on this thread. Should the open block on a FIFO, a helper opens the FIFO's
@@ -99,7 +163,9 @@ Outcome readWithoutHanging(const std::string& name) {
         std::unique_lock lock(mutex);
         if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
             outcome.blocked = true;
+#ifndef _WIN32
             ::close(::open(name.c_str(), O_RDWR | O_NONBLOCK));
+#endif
         }
     });
     try {
@@ -123,7 +189,10 @@ class CannotOpen : public InEmptyFolder, public testing::WithParamInterface<Unop
 TEST_P(CannotOpen, NamesTheFileAsPassed) {
     const Unopenable& row = GetParam();
     make(row.thing, row.name);
-    if (row.thing == Thing::Unreadable && ::access(row.name.c_str(), R_OK) == 0) {
+#ifdef _WIN32
+    const HeldHandle closedAtTheEnd{std::exchange(held.handle, INVALID_HANDLE_VALUE)};
+#endif
+    if (readableAfterAll(row.thing, row.name)) {
         GTEST_SKIP() << "running with the right to read any file";
     }
     const Outcome outcome = readWithoutHanging(row.name);
@@ -133,14 +202,32 @@ TEST_P(CannotOpen, NamesTheFileAsPassed) {
     EXPECT_EQ(outcome.fileName, row.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadBmpFile, CannotOpen,
-                         testing::Values(Unopenable{"Missing", "x.bmp", Thing::Nothing},
-                                         Unopenable{"MissingInFolder", "karten/3.bmp",
-                                                    Thing::Nothing},
-                                         Unopenable{"Directory", "x.bmp", Thing::Directory},
-                                         Unopenable{"Fifo", "x.bmp", Thing::Fifo},
-                                         Unopenable{"DeviceLink", "x.bmp", Thing::DeviceLink},
-                                         Unopenable{"Unreadable", "x.bmp", Thing::Unreadable}),
+// The names that fail on both platforms, then each platform's own.
+std::vector<Unopenable> unopenableRows() {
+    std::vector<Unopenable> rows{
+        {"Missing", "x.bmp", Thing::Nothing},
+        {"MissingInFolder", "karten/3.bmp", Thing::Nothing},
+        {"Directory", "x.bmp", Thing::Directory},
+    };
+#ifdef _WIN32
+    rows.insert(rows.end(), {
+                                {"DeviceNul", "NUL", Thing::Device},
+                                {"DeviceNulWithExtension", "nul.bmp", Thing::Device},
+                                {"DeviceCon", "CON", Thing::Device},
+                                {"NamedPipe", R"(\\.\pipe\quendelhof-x.bmp)", Thing::Pipe},
+                                {"LockedByAnother", "x.bmp", Thing::Locked},
+                            });
+#else
+    rows.insert(rows.end(), {
+                                {"Fifo", "x.bmp", Thing::Fifo},
+                                {"DeviceLink", "x.bmp", Thing::DeviceLink},
+                                {"Unreadable", "x.bmp", Thing::Unreadable},
+                            });
+#endif
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBmpFile, CannotOpen, testing::ValuesIn(unopenableRows()),
                          [](const auto& info) { return std::string(info.param.row); });
 
 using ReadBmpFile = InEmptyFolder;

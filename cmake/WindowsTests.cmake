@@ -1,0 +1,29 @@
+# GoogleTest for the Windows build, cross-built from Debian's source (package googletest), and
+# its tests run under wine through the cross-compiling emulator (scripts/wine-run.sh).
+set(QUENDELHOF_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
+if(NOT EXISTS ${QUENDELHOF_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest source in ${QUENDELHOF_GOOGLETEST_SOURCE} (make setup)")
+endif()
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(${QUENDELHOF_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
+                 SYSTEM)
+# GoogleTest names its targets GTest::gtest and so on by itself.
+foreach(library gtest gtest_main gmock gmock_main)
+    # GoogleTest's own sources are not held to the project's warnings.
+    target_compile_options(${library} PRIVATE -w)
+endforeach()
+
+# Each wine start costs about a second, so a test program is one ctest entry that runs all its
+# tests in one wine process, instead of one entry (and one wine start) per test as
+# gtest_discover_tests gives on Linux. This stands in for GoogleTest's function of that name,
+# so that the test folders say the same for both platforms; what it takes for Linux only (the
+# environment of Qt's offscreen platform, discovery times) has no meaning here.
+#
+# The wine tests run one after another (one wine server and one desktop per prefix, see
+# wine-run.sh); GoogleTest writes its report beside the build for ctest's junit output.
+function(gtest_discover_tests target)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300 LABELS windows)
+endfunction()
