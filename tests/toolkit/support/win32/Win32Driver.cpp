@@ -1,0 +1,284 @@
+// The neutral test driver on Windows: real input through SendInput (which wine, too, queues as
+// hardware input for the foreground window), the message queue pumped as a running program's
+// would be, and pixels read back from the window's device context.
+#include "Driver.h"
+
+#include "Form.h"
+#include "NativeBox.h"
+#include "NativeControl.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <vector>
+
+namespace tk::testing {
+
+namespace {
+
+constexpr auto QuietFor = std::chrono::milliseconds(5);
+constexpr auto PumpAtMost = std::chrono::seconds(2);
+
+bool isDialog(HWND hwnd) {
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, 16);
+    return std::wstring(name) == L"#32770";
+}
+
+// One round of the queue: a box's own keys (Enter, Escape) go through the dialog manager, as in
+// the box's own loop.
+void pumpOnce() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        if (message.message == WM_QUIT) {
+            continue;
+        }
+        HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root != nullptr && isDialog(root) && IsDialogMessageW(root, &message) != FALSE) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool isExtended(KeyCode key) {
+    switch (key) {
+    case vk::Left:
+    case vk::Up:
+    case vk::Right:
+    case vk::Down:
+    case vk::Home:
+    case vk::End:
+    case vk::Delete:
+    case 33: // Page Up
+    case 34: // Page Down
+    case 45: // Insert
+        return true;
+    default:
+        return false;
+    }
+}
+
+INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0U) | (isExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0U);
+    return input;
+}
+
+INPUT characterInput(wchar_t character, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = character;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0U);
+    return input;
+}
+
+void send(std::vector<INPUT> inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    processEvents();
+}
+
+// The key with its modifiers, each modifier going down before it and up after it.
+std::vector<INPUT> keyStroke(KeyCode key, ShiftState shift) {
+    std::vector<WORD> modifiers;
+    if (shift.shift) {
+        modifiers.push_back(VK_SHIFT);
+    }
+    if (shift.ctrl) {
+        modifiers.push_back(VK_CONTROL);
+    }
+    if (shift.alt) {
+        modifiers.push_back(VK_MENU);
+    }
+    std::vector<INPUT> inputs;
+    for (const WORD modifier : modifiers) {
+        inputs.push_back(keyInput(modifier, false));
+    }
+    inputs.push_back(keyInput(key, false));
+    inputs.push_back(keyInput(key, true));
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) {
+        inputs.push_back(keyInput(*m, true));
+    }
+    return inputs;
+}
+
+void bringToFront(HWND window) {
+    if (GetForegroundWindow() != window) {
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        processEvents();
+    }
+}
+
+POINT onScreen(HWND hwnd, Point at) {
+    POINT point{at.x, at.y};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+void mouseButton(MouseButton button, bool up) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    if (button == MouseButton::Left) {
+        input.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    } else {
+        input.mi.dwFlags = up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+    }
+    send({input});
+}
+
+void moveMouse(POINT to) {
+    SetCursorPos(to.x, to.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    send({input});
+}
+
+void clickAt(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    moveMouse(onScreen(hwnd, {client.right / 2, client.bottom / 2}));
+    mouseButton(MouseButton::Left, false);
+    mouseButton(MouseButton::Left, true);
+}
+
+// The scale of the layout where the control stands: points in the control are given in the
+// layout's pixels.
+Point scaledPoint(const Control& control, Point at) {
+    const UINT dpi = GetDpiForWindow(hwndOf(control));
+    return {MulDiv(at.x, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+            MulDiv(at.y, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+}
+
+} // namespace
+
+void showActive(Form& window) {
+    window.show();
+    bringToFront(hwndOf(window));
+}
+
+void processEvents() {
+    const auto deadline = std::chrono::steady_clock::now() + PumpAtMost;
+    do {
+        pumpOnce();
+    } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(QuietFor.count()),
+                                       QS_ALLINPUT) != WAIT_TIMEOUT &&
+             std::chrono::steady_clock::now() < deadline);
+}
+
+void click(const Control& control) {
+    clickAt(hwndOf(control));
+}
+
+void pressAndRelease(const Control& control, MouseButton button, Point press, Point release) {
+    HWND hwnd = hwndOf(control);
+    moveMouse(onScreen(hwnd, scaledPoint(control, press)));
+    mouseButton(button, false);
+    moveMouse(onScreen(hwnd, scaledPoint(control, release)));
+    mouseButton(button, true);
+}
+
+void press(Form& window, KeyCode key, ShiftState shift) {
+    bringToFront(hwndOf(window));
+    send(keyStroke(key, shift));
+}
+
+// Letters, digits and the like as the keys that type them; anything else as the character
+// itself.
+void type(Form& window, const std::string& text) {
+    bringToFront(hwndOf(window));
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    for (const wchar_t character : wide) {
+        const SHORT key = VkKeyScanW(character);
+        const bool plain = key != -1 && (key >> 8 & 0xFF) <= 1;
+        if (plain) {
+            send(keyStroke(static_cast<KeyCode>(key & 0xFF), {.shift = (key >> 8 & 1) != 0}));
+        } else {
+            send({characterInput(character, false), characterInput(character, true)});
+        }
+    }
+}
+
+void pressInBox(const ShownBox& box, KeyCode key) {
+    bringToFront(box.box.hwnd);
+    send(keyStroke(key, {}));
+}
+
+void clickBoxButton(const ShownBox& box) {
+    HWND button = GetDlgItem(box.box.hwnd, IDOK);
+    if (button == nullptr) {
+        button = FindWindowExW(box.box.hwnd, nullptr, L"Button", nullptr);
+    }
+    bringToFront(box.box.hwnd);
+    clickAt(button);
+}
+
+bool boxIsOpen(const ShownBox& box) {
+    return IsWindow(box.box.hwnd) != FALSE && IsWindowVisible(box.box.hwnd) != FALSE;
+}
+
+// What the window's device context holds where the control is: with wine, as on Windows, that
+// is the window's own surface, whatever lies over it on the screen.
+Bitmap grab(const Control& control) {
+    HWND hwnd = hwndOf(control);
+    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    processEvents();
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    Bitmap shot(width, height, Black);
+    if (shot.empty()) {
+        return shot;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC window = GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(window);
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const Pixel*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            shot.row(y)[x] = pixels[static_cast<std::size_t>(y) * width + x] | OpaqueAlpha;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(section);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return shot;
+}
+
+const Control* focusedControl(const Form& window) {
+    HWND focused = GetFocus();
+    if (focused == nullptr || GetActiveWindow() != hwndOf(window)) {
+        return nullptr;
+    }
+    for (const auto& control : window.controls()) {
+        if (hwndOf(*control) == focused) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace tk::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+namespace tk {
+
+// Remembers the window that has the keyboard focus and gives the focus back to it, in its
+// activated top-level window, when it goes out of scope: a player who closes a box with the
+// keyboard goes on typing where they were.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    HWND control_;
+};
+
+} // namespace tk

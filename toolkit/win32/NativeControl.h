@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Color.h"
+#include "Control.h"
+#include "Geometry.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace tk {
+
+class Form;
+class AccessibleControl;
+
+enum class ControlKind { Form, Button, Memo, Image };
+
+// On Windows a control is a window: a top-level one for a form, a child of the form's window for
+// the others. The toolkit control owns it. Places and sizes are kept in the layout's pixels (at
+// 96 dots per inch) and scaled to the window's DPI only where they meet the window.
+struct NativeControl {
+    NativeControl(ControlKind controlKind, Control& owner, Form* ownerForm)
+        : kind(controlKind)
+        , control(&owner)
+        , form(ownerForm) {}
+    NativeControl(const NativeControl&) = delete;
+    NativeControl& operator=(const NativeControl&) = delete;
+
+    ControlKind kind;
+    Control* control;
+    // The form the control lies on; for a form, the form itself.
+    Form* form;
+    HWND hwnd = nullptr;
+    // The window procedure of a standard control's own class, which a subclassed one calls on.
+    WNDPROC classProcedure = nullptr;
+
+    Rect bounds;
+    bool visible = true;
+    bool focusable = false;
+    std::string accessibleName;
+    std::string accessibleDescription;
+    AccessibleControl* accessible = nullptr;
+
+    // A key-down that the handler or the control took: the character it makes is dropped too.
+    bool dropNextCharacter = false;
+
+    // A memo's background.
+    Color color = White;
+    HBRUSH brush = nullptr;
+
+    // An image: the left button went down on it.
+    bool pressed = false;
+
+    // A form: its window's dots per inch, font, focused control and client size.
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;
+    HFONT font = nullptr;
+    Control* focus = nullptr;
+    Size clientSize;
+    Point position;
+    // With auto-size the frame keeps the size that holds the client area: the person cannot
+    // resize it.
+    bool fixedSize = false;
+    SIZE frame{0, 0};
+};
+
+inline HWND hwndOf(const Control& control) {
+    return control.native().hwnd;
+}
+
+// The toolkit control behind one of its windows; null for any other window.
+NativeControl* nativeOf(HWND hwnd);
+
+} // namespace tk

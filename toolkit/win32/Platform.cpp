@@ -1,0 +1,53 @@
+#include "Platform.h"
+
+#include "FormProcedure.h"
+#include "ImageProcedure.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace tk {
+
+namespace {
+
+void registerClasses() {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof(form);
+    form.lpfnWndProc = formProcedure;
+    form.hInstance = moduleInstance();
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    // The program's icon, where the executable carries one (resource 1); else Windows' own.
+    form.hIcon = LoadIconW(moduleInstance(), MAKEINTRESOURCEW(1));
+    form.lpszClassName = FormClass;
+    RegisterClassExW(&form);
+
+    WNDCLASSEXW image{};
+    image.cbSize = sizeof(image);
+    image.lpfnWndProc = imageProcedure;
+    image.hInstance = moduleInstance();
+    image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    image.lpszClassName = ImageClass;
+    RegisterClassExW(&image);
+}
+
+} // namespace
+
+HINSTANCE moduleInstance() {
+    return GetModuleHandleW(nullptr);
+}
+
+void initializePlatform() {
+    static const bool Initialized = [] {
+        // The manifest of the program says the same; test programs have none.
+        SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        registerClasses();
+        return true;
+    }();
+    (void)Initialized;
+}
+
+} // namespace tk

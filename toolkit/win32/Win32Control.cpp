@@ -1,0 +1,149 @@
+#include "AccessibleControl.h"
+#include "ChildWindow.h"
+#include "Form.h"
+#include "NativeControl.h"
+#include "Platform.h"
+#include "WideText.h"
+
+#include <utility>
+
+namespace tk {
+
+NativeControl* nativeOf(HWND hwnd) {
+    return hwnd == nullptr
+               ? nullptr
+               : reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+Control::Control() = default;
+
+// A form's controls go first (the form's destructor), so each window is destroyed here by the
+// control that made it, never twice. The window forgets the control before it goes, so that
+// nothing it is still sent during its end reaches a control that is gone.
+Control::~Control() {
+    if (native_ == nullptr) {
+        return;
+    }
+    if (native_->accessible != nullptr) {
+        native_->accessible->detach();
+        native_->accessible = nullptr;
+    }
+    if (native_->form != nullptr && native_->form != this) {
+        NativeControl& form = native_->form->native();
+        if (form.focus == this) {
+            form.focus = nullptr;
+        }
+    }
+    if (native_->hwnd != nullptr) {
+        SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(native_->hwnd);
+    }
+    if (native_->brush != nullptr) {
+        DeleteObject(native_->brush);
+    }
+    if (native_->font != nullptr) {
+        DeleteObject(native_->font);
+    }
+}
+
+void Control::attach(std::unique_ptr<NativeControl> native) {
+    native_ = std::move(native);
+}
+
+void Control::setBounds(int left, int top, int width, int height) {
+    if (native_->kind == ControlKind::Form) {
+        static_cast<Form*>(this)->setInitialPosition(left, top);
+        static_cast<Form*>(this)->setClientSize(width, height);
+        return;
+    }
+    native_->bounds = {left, top, width, height};
+    placeChild(*native_);
+}
+
+Rect Control::bounds() const {
+    if (native_->kind == ControlKind::Form) {
+        const auto* form = static_cast<const Form*>(this);
+        const Point at = form->position();
+        const Size size = form->clientSize();
+        return {at.x, at.y, size.width, size.height};
+    }
+    return native_->bounds;
+}
+
+void Control::setVisible(bool visible) {
+    if (native_->kind == ControlKind::Form) {
+        if (visible) {
+            static_cast<Form*>(this)->show();
+        } else {
+            ShowWindow(native_->hwnd, SW_HIDE);
+        }
+        native_->visible = visible;
+        return;
+    }
+    native_->visible = visible;
+    ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+// A form counts as shown only while its window is; a control as long as it is not hidden
+// itself, even before its form is shown.
+bool Control::visible() const {
+    if (native_->kind == ControlKind::Form) {
+        return IsWindowVisible(native_->hwnd) != FALSE;
+    }
+    return native_->visible;
+}
+
+void Control::setFocusable(bool focusable) {
+    if (native_->kind == ControlKind::Button || native_->kind == ControlKind::Memo) {
+        native_->focusable = focusable;
+        const LONG_PTR style = GetWindowLongPtrW(native_->hwnd, GWL_STYLE);
+        SetWindowLongPtrW(native_->hwnd, GWL_STYLE,
+                          focusable ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+    }
+}
+
+bool Control::focusable() const {
+    return native_->focusable && IsWindowEnabled(native_->hwnd) != FALSE;
+}
+
+bool Control::hasFocus() const {
+    return GetFocus() == native_->hwnd;
+}
+
+// The form remembers the control, and gives it the focus whenever its window is activated; a
+// hidden window's control gets it when the window is shown.
+void Control::setFocus() {
+    if (native_->kind == ControlKind::Form) {
+        SetFocus(native_->hwnd);
+        return;
+    }
+    native_->form->native().focus = this;
+    if (IsWindowVisible(hwndOf(*native_->form)) != FALSE) {
+        SetFocus(native_->hwnd);
+    }
+}
+
+// Only a text that really changed is announced to a screen reader.
+void Control::setAccessibleName(const std::string& name) {
+    if (native_->accessibleName != name) {
+        native_->accessibleName = name;
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, native_->hwnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+void Control::setAccessibleDescription(const std::string& description) {
+    if (native_->accessibleDescription != description) {
+        native_->accessibleDescription = description;
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, native_->hwnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+std::string Control::accessibleName() const {
+    return native_->accessibleName;
+}
+
+std::string Control::accessibleDescription() const {
+    return native_->accessibleDescription;
+}
+
+} // namespace tk

@@ -1,0 +1,265 @@
+#include "Form.h"
+
+#include "AccessibleControl.h"
+#include "Button.h"
+#include "ChildWindow.h"
+#include "FormProcedure.h"
+#include "Handlers.h"
+#include "Memo.h"
+#include "Platform.h"
+#include "WideText.h"
+#include "WindowFont.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = 0;
+
+std::vector<Form*>& forms() {
+    static std::vector<Form*> made;
+    return made;
+}
+
+Form*& runningForm() {
+    static Form* running = nullptr;
+    return running;
+}
+
+Form& formOf(NativeControl& native) {
+    return static_cast<Form&>(*native.control);
+}
+
+// The frame that holds a client area of the given size at the window's DPI.
+SIZE frameSize(const NativeControl& form, Size client) {
+    RECT frame{0, 0, scaled(client.width, form.dpi), scaled(client.height, form.dpi)};
+    AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, FormExStyle, form.dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The frame is sized for the client area at the window's DPI; where the frame the system draws
+// is not the one it computed (wine draws its frames at the system's DPI), the size is set once
+// more by what the client area missed.
+void resizeFrame(NativeControl& form, int left, int top) {
+    form.frame = frameSize(form, form.clientSize);
+    const SIZE size = form.frame;
+    SetWindowPos(form.hwnd, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(form.hwnd, &client);
+    const int missingWidth = scaled(form.clientSize.width, form.dpi) - client.right;
+    const int missingHeight = scaled(form.clientSize.height, form.dpi) - client.bottom;
+    if (missingWidth != 0 || missingHeight != 0) {
+        form.frame = {size.cx + missingWidth, size.cy + missingHeight};
+        SetWindowPos(form.hwnd, nullptr, 0, 0, size.cx + missingWidth, size.cy + missingHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void applyFrame(NativeControl& form) {
+    resizeFrame(form, scaled(form.position.x, form.dpi), scaled(form.position.y, form.dpi));
+}
+
+// A new DPI (the window moved to another monitor, or the setting changed): a font for it, and
+// every control placed anew at its scaled bounds.
+void changeDpi(NativeControl& form, UINT dpi, const RECT* suggested) {
+    form.dpi = dpi;
+    HFONT old = form.font;
+    form.font = createWindowFont(dpi, true);
+    for (const auto& control : formOf(form).controls()) {
+        NativeControl& child = control->native();
+        SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), TRUE);
+        placeChild(child);
+    }
+    if (old != nullptr) {
+        DeleteObject(old);
+    }
+    const int left = suggested != nullptr ? suggested->left : scaled(form.position.x, dpi);
+    const int top = suggested != nullptr ? suggested->top : scaled(form.position.y, dpi);
+    resizeFrame(form, left, top);
+}
+
+NativeControl* controlOnForm(HWND child) {
+    NativeControl* const native = nativeOf(child);
+    return native != nullptr && native->kind != ControlKind::Form ? native : nullptr;
+}
+
+void giveFocusBack(NativeControl& form) {
+    if (form.focus != nullptr && form.focus->visible()) {
+        SetFocus(hwndOf(*form.focus));
+    }
+}
+
+void hideAndMaybeQuit(NativeControl& form) {
+    ShowWindow(form.hwnd, SW_HIDE);
+    if (runningForm() == &formOf(form)) {
+        PostQuitMessage(0);
+    }
+}
+
+} // namespace
+
+HWND mainWindow() {
+    return forms().empty() ? nullptr : hwndOf(*forms().front());
+}
+
+void setRunningForm(Form* form) {
+    runningForm() = form;
+}
+
+LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* native = static_cast<NativeControl*>(creation->lpCreateParams);
+        native->hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    }
+    NativeControl* const form = nativeOf(hwnd);
+    if (form == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam))) {
+                static_cast<Button*>(button->control)->click();
+            }
+            return 0;
+        }
+        break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (NativeControl* const memo = controlOnForm(reinterpret_cast<HWND>(lParam));
+            memo != nullptr && memo->kind == ControlKind::Memo) {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, memo->color);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(memo->brush);
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && IsIconic(hwnd) == FALSE) {
+            giveFocusBack(*form);
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        giveFocusBack(*form);
+        return 0;
+    case WM_CLOSE:
+        hideAndMaybeQuit(*form);
+        return 0;
+    case WM_GETMINMAXINFO:
+        if (form->fixedSize) {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = limits->ptMaxTrackSize =
+                limits->ptMaxSize = {form->frame.cx, form->frame.cy};
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        changeDpi(*form, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_GETOBJECT: {
+        LRESULT result = 0;
+        if (answerGetObject(*form, wParam, lParam, result)) {
+            return result;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+Form::Form() {
+    initializePlatform();
+    auto native = std::make_unique<NativeControl>(ControlKind::Form, *this, this);
+    NativeControl& form = *native;
+    attach(std::move(native));
+    CreateWindowExW(FormExStyle, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, moduleInstance(), &form);
+    form.dpi = GetDpiForWindow(form.hwnd);
+    form.font = createWindowFont(form.dpi, true);
+    forms().push_back(this);
+}
+
+Form::~Form() {
+    forms().erase(std::remove(forms().begin(), forms().end(), this), forms().end());
+    if (runningForm() == this) {
+        runningForm() = nullptr;
+    }
+    controls_.clear();
+}
+
+void Form::setCaption(const std::string& caption) {
+    SetWindowTextW(hwndOf(*this), toWide(caption).c_str());
+}
+
+std::string Form::caption() const {
+    HWND hwnd = hwndOf(*this);
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
+    return toUtf8(text.data(), got);
+}
+
+void Form::setInitialPosition(int left, int top) {
+    NativeControl& form = native();
+    form.position = {left, top};
+    SetWindowPos(form.hwnd, nullptr, scaled(left, form.dpi), scaled(top, form.dpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Point Form::position() const {
+    const NativeControl& form = native();
+    RECT frame{};
+    GetWindowRect(form.hwnd, &frame);
+    return {unscaled(frame.left, form.dpi), unscaled(frame.top, form.dpi)};
+}
+
+void Form::setClientSize(int width, int height) {
+    NativeControl& form = native();
+    form.clientSize = {width, height};
+    applyFrame(form);
+}
+
+Size Form::clientSize() const {
+    const NativeControl& form = native();
+    RECT client{};
+    GetClientRect(form.hwnd, &client);
+    return {unscaled(client.right, form.dpi), unscaled(client.bottom, form.dpi)};
+}
+
+// The tab order is read whenever the focus moves on (KeyDispatch.cpp).
+void Form::applyTabOrder() {}
+
+void Form::show() {
+    NativeControl& form = native();
+    if (autoSize_) {
+        form.clientSize = sizeOfControls();
+        form.fixedSize = true;
+    }
+    applyFrame(form);
+    if (form.focus == nullptr) {
+        focusFirstControl();
+    }
+    ShowWindow(form.hwnd, SW_SHOW);
+    SetForegroundWindow(form.hwnd);
+    giveFocusBack(form);
+    UpdateWindow(form.hwnd);
+}
+
+void Form::close() {
+    hideAndMaybeQuit(native());
+}
+
+Control* Form::focusedControl() const {
+    return native().focus;
+}
+
+} // namespace tk

@@ -1,0 +1,129 @@
+#include "Image.h"
+
+#include "AccessibleControl.h"
+#include "ChildWindow.h"
+#include "Form.h"
+#include "Handlers.h"
+#include "ImageProcedure.h"
+#include "Platform.h"
+
+#include <windowsx.h>
+
+namespace tk {
+
+namespace {
+
+Image& imageOf(NativeControl& native) {
+    return static_cast<Image&>(*native.control);
+}
+
+// The bitmap's own pixels, drawn as a top-down 32-bit DIB without a copy: both keep 0xFFRRGGBB
+// words. At a DPI above 96 every pixel of the picture is drawn as a block of the scaled size,
+// as the rest of the layout is scaled; what the picture does not cover is the form's own
+// background.
+void paintPicture(HDC dc, NativeControl& native) {
+    RECT client{};
+    GetClientRect(native.hwnd, &client);
+    const Bitmap& picture = imageOf(native).picture();
+    const UINT dpi = native.form->native().dpi;
+    const int width = picture.empty() ? 0 : scaled(picture.width(), dpi);
+    const int height = picture.empty() ? 0 : scaled(picture.height(), dpi);
+    HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
+    const RECT right{width, 0, client.right, client.bottom};
+    const RECT below{0, height, width, client.bottom};
+    FillRect(dc, &right, background);
+    FillRect(dc, &below, background);
+    if (picture.empty()) {
+        return;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture.width();
+    info.bmiHeader.biHeight = -picture.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    if (dpi == USER_DEFAULT_SCREEN_DPI) {
+        SetDIBitsToDevice(
+            dc, 0, 0, static_cast<DWORD>(picture.width()), static_cast<DWORD>(picture.height()), 0,
+            0, 0, static_cast<UINT>(picture.height()), picture.data(), &info, DIB_RGB_COLORS);
+        return;
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, width, height, 0, 0, picture.width(), picture.height(), picture.data(),
+                  &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// A click is a press and a release of the left button, both on the image.
+void release(NativeControl& native, LPARAM lParam) {
+    const bool wasPressed = native.pressed;
+    native.pressed = false;
+    if (GetCapture() == native.hwnd) {
+        ReleaseCapture();
+    }
+    RECT client{};
+    GetClientRect(native.hwnd, &client);
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    Image& image = imageOf(native);
+    if (wasPressed && PtInRect(&client, at) != FALSE && image.onClick) {
+        runHandler([&image] { image.onClick(&image); });
+    }
+}
+
+} // namespace
+
+LRESULT CALLBACK imageProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    NativeControl* const native = nativeOf(hwnd);
+    if (native == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(hwnd, &paint);
+        paintPicture(dc, *native);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        paintPicture(reinterpret_cast<HDC>(wParam), *native);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        native->pressed = true;
+        SetCapture(hwnd);
+        return 0;
+    case WM_LBUTTONUP:
+        release(*native, lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hwnd) {
+            native->pressed = false;
+        }
+        return 0;
+    case WM_GETOBJECT: {
+        LRESULT result = 0;
+        if (answerGetObject(*native, wParam, lParam, result)) {
+            return result;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+Image::Image(Form& owner)
+    : canvas_(picture_, [this] { repaint(); }) {
+    auto native = std::make_unique<NativeControl>(ControlKind::Image, *this, &owner);
+    createChildWindow(*native, ImageClass, 0);
+    attach(std::move(native));
+}
+
+void Image::repaint() {
+    InvalidateRect(hwndOf(*this), nullptr, FALSE);
+}
+
+} // namespace tk
