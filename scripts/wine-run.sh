@@ -6,8 +6,10 @@
 #
 # The prefix is made once, under a lock: wine's own setup, then the fonts of Debian's wine
 # copied into its Fonts folder (only then is "MS Sans Serif" the real font, not a substitute),
-# and the screen's dots per inch (LogPixels, 96 unless --dpi says otherwise). Without DISPLAY
-# the program runs on a private Xvfb that ends with it.
+# and the screen's dots per inch (LogPixels, 96 unless --dpi says otherwise). Its windows live
+# on a virtual desktop of wine's own, one X window, as they would on Windows: on a bare X
+# server without a window manager wine would wait two seconds for one each time a window
+# closes. Without DISPLAY the program runs on a private Xvfb that ends with it.
 #
 # One program at a time per prefix: wine keeps one server per prefix, and its windows share one
 # desktop, whose foreground window is where keys go. The lock makes sure of it; ctest also runs
@@ -55,7 +57,7 @@ trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "wine-run.sh: Xvfb is missing (make setup)" >&2; exit 1; }
     displayfile=$(mktemp)
-    Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp -noreset 8>"$displayfile" \
+    Xvfb -displayfd 8 -screen 0 "$((1280 * dpi / 96))x$((1024 * dpi / 96))x24" -nolisten tcp -noreset 8>"$displayfile" \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do
@@ -76,11 +78,16 @@ if [ ! -f "$stamp" ]; then
     fonts=/usr/share/wine/fonts
     [ -f "$fonts/ms_sans_serif.ttf" ] || { echo "wine-run.sh: $fonts lacks the wine fonts (fonts-wine)" >&2; exit 1; }
     cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wineserver -w
     touch "$stamp"
 fi
 # The dots per inch as the test or program wants them; wine reads them when it starts.
+# The desktop grows with them, so that the window fits at its place.
 if [ "$(cat "$prefix/.quendelhof-dpi" 2>/dev/null)" != "$dpi" ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "$((1280 * dpi / 96))x$((1024 * dpi / 96))" /f >/dev/null 2>&1
     wineserver -w
     echo "$dpi" >"$prefix/.quendelhof-dpi"
 fi

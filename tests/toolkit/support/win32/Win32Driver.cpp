@@ -16,7 +16,10 @@ namespace tk::testing {
 
 namespace {
 
-constexpr auto QuietFor = std::chrono::milliseconds(5);
+// The queue counts as settled after a few rounds in a row that found nothing to do, a couple
+// of milliseconds apart (input that SendInput queued, timers, painting).
+constexpr int QuietRounds = 3;
+constexpr DWORD PauseMilliseconds = 2;
 constexpr auto PumpAtMost = std::chrono::seconds(2);
 
 bool isDialog(HWND hwnd) {
@@ -26,10 +29,12 @@ bool isDialog(HWND hwnd) {
 }
 
 // One round of the queue: a box's own keys (Enter, Escape) go through the dialog manager, as in
-// the box's own loop.
-void pumpOnce() {
+// the box's own loop. Returns how many messages it handled.
+int pumpOnce() {
+    int handled = 0;
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        ++handled;
         if (message.message == WM_QUIT) {
             continue;
         }
@@ -40,6 +45,7 @@ void pumpOnce() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return handled;
 }
 
 bool isExtended(KeyCode key) {
@@ -164,11 +170,15 @@ void showActive(Form& window) {
 
 void processEvents() {
     const auto deadline = std::chrono::steady_clock::now() + PumpAtMost;
-    do {
-        pumpOnce();
-    } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(QuietFor.count()),
-                                       QS_ALLINPUT) != WAIT_TIMEOUT &&
-             std::chrono::steady_clock::now() < deadline);
+    int quiet = 0;
+    while (quiet < QuietRounds && std::chrono::steady_clock::now() < deadline) {
+        if (pumpOnce() > 0) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            Sleep(PauseMilliseconds);
+        }
+    }
 }
 
 void click(const Control& control) {
