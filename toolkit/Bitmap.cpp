@@ -34,7 +34,8 @@ bmp::Picture readPicture(const std::string& fileName) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(width > 0 && height > 0 ? width : 0)
     , height_(width > 0 && height > 0 ? height : 0)
-    , pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelOf(fill)) {}
+    , pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelOf(fill)) {
+}
 
 // The bitmap takes over the decoded pixels instead of copying them: a table picture is half a
 // megabyte, and each refresh loads thirty cards.

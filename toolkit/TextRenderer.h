@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Color.h"
+#include "Geometry.h"
 
 #include <string>
 
@@ -11,5 +12,11 @@ namespace tk {
 // window-text colour, without smoothing, on a background of the given colour as wide and high
 // as the text. Each backend draws it with the platform's own font machinery.
 void renderText(Bitmap& target, int x, int y, const std::string& text, Color background);
+
+// How wide and high renderText makes the text's background.
+Size textExtent(const std::string& text);
+
+// The colour text is written in: the platform's window-text colour.
+Color windowTextColor();
 
 } // namespace tk

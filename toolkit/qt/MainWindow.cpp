@@ -32,11 +32,10 @@ void registerForm(QWidget& form) {
 
 void unregisterForm(QWidget& form) {
     auto& created = forms();
-    created.erase(std::remove_if(created.begin(), created.end(),
-                                 [&form](const QPointer<QWidget>& f) {
-                                     return f == nullptr || f == &form;
-                                 }),
-                  created.end());
+    created.erase(
+        std::remove_if(created.begin(), created.end(),
+                       [&form](const QPointer<QWidget>& f) { return f == nullptr || f == &form; }),
+        created.end());
 }
 
 } // namespace tk

@@ -15,9 +15,8 @@ namespace {
 
 // The bitmap's own pixels, seen as a Qt image without a copy; both keep 0xFFRRGGBB words.
 QImage imageOver(const Bitmap& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(),
-                  picture.height(), static_cast<qsizetype>(picture.width()) * 4,
-                  QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
+                  static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
 }
 
 class ImageWidget : public QWidget {

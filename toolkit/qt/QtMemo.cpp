@@ -82,8 +82,8 @@ std::string Memo::text() const {
 
 // Qt separates the paragraphs of a selection with U+2029.
 std::string Memo::selectedText() const {
-    return withCrLf(editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator,
-                                                                      u'\n'));
+    return withCrLf(
+        editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
 }
 
 void Memo::setColor(Color color) {

@@ -3,6 +3,8 @@
 #include "Form.h"
 #include "WideText.h"
 
+// The interfaces are named by __uuidof: mingw-w64's import library for oleacc has a symbol
+// IID_IAccessible that is no interface id at all.
 namespace tk {
 
 namespace {
@@ -20,37 +22,78 @@ HRESULT textAnswer(const std::string& text, BSTR* answer) {
     return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-// A form without a name of its own is called by its caption.
-std::string nameOf(const NativeControl& native) {
-    if (native.accessibleName.empty() && native.kind == ControlKind::Form) {
-        return static_cast<const Form*>(native.control)->caption();
+// Each kind of control says what it is, whatever the platform's object for its window class
+// says (wine's has no push button, and calls a top-level window's client area a client).
+long roleOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Form:
+        return ROLE_SYSTEM_WINDOW;
+    case ControlKind::Button:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case ControlKind::Memo:
+        return ROLE_SYSTEM_TEXT;
+    case ControlKind::Image:
+        return ROLE_SYSTEM_GRAPHIC;
     }
-    return native.accessibleName;
+    return 0;
+}
+
+// A form without a name of its own is called by its caption.
+AccessibleTexts textsOf(void* owner) {
+    const auto& native = *static_cast<const NativeControl*>(owner);
+    AccessibleTexts texts{native.accessibleName, native.accessibleDescription};
+    if (texts.name.empty() && native.kind == ControlKind::Form) {
+        texts.name = static_cast<const Form*>(native.control)->caption();
+    }
+    texts.role = roleOf(native.kind);
+    if (native.kind != ControlKind::Form) {
+        texts.focusable = native.control->focusable() && native.visible ? 1 : 0;
+    }
+    return texts;
 }
 
 } // namespace
 
-AccessibleControl::AccessibleControl(NativeControl& control, IAccessible* standard)
-    : control_(&control)
-    , hwnd_(control.hwnd)
+AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source source, void* owner)
+    : source_(source)
+    , owner_(owner)
+    , hwnd_(hwnd)
     , standard_(standard) {}
+
+AccessibleControl* AccessibleControl::create(HWND hwnd, Source source, void* owner) {
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&standard)))) {
+        return nullptr;
+    }
+    return new AccessibleControl(hwnd, standard, source, owner);
+}
 
 AccessibleControl::~AccessibleControl() {
     standard_->Release();
 }
 
 void AccessibleControl::detach() {
-    control_ = nullptr;
+    owner_ = nullptr;
     Release();
+}
+
+bool AccessibleControl::overlays(const VARIANT& child, AccessibleTexts& texts) const {
+    if (owner_ == nullptr || !isSelf(child)) {
+        return false;
+    }
+    texts = source_(owner_);
+    return true;
 }
 
 HRESULT AccessibleControl::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
     }
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+    if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) ||
+        riid == __uuidof(IAccessible)) {
         *object = static_cast<IAccessible*>(this);
-    } else if (riid == IID_IOleWindow) {
+    } else if (riid == __uuidof(IOleWindow)) {
         *object = static_cast<IOleWindow*>(this);
     } else {
         // The list of children (IEnumVARIANT) and the like are the platform object's.
@@ -99,11 +142,9 @@ HRESULT AccessibleControl::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
-    if (control_ != nullptr && isSelf(child)) {
-        const std::string text = nameOf(*control_);
-        if (!text.empty()) {
-            return textAnswer(text, name);
-        }
+    AccessibleTexts texts;
+    if (overlays(child, texts) && !texts.name.empty()) {
+        return textAnswer(texts.name, name);
     }
     return standard_->get_accName(child, name);
 }
@@ -113,25 +154,33 @@ HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
 }
 
 HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) {
-    if (control_ != nullptr && isSelf(child) && !control_->accessibleDescription.empty()) {
-        return textAnswer(control_->accessibleDescription, description);
+    AccessibleTexts texts;
+    if (overlays(child, texts) && !texts.description.empty()) {
+        return textAnswer(texts.description, description);
     }
     return standard_->get_accDescription(child, description);
 }
 
-// A picture is a graphic, whatever kind of window shows it.
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
-    if (control_ != nullptr && isSelf(child) && control_->kind == ControlKind::Image &&
-        role != nullptr) {
+    AccessibleTexts texts;
+    if (overlays(child, texts) && texts.role != 0 && role != nullptr) {
         role->vt = VT_I4;
-        role->lVal = ROLE_SYSTEM_GRAPHIC;
+        role->lVal = texts.role;
         return S_OK;
     }
     return standard_->get_accRole(child, role);
 }
 
+// A control that cannot take the focus (hidden, or told not to) says so, whatever its kind.
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
-    return standard_->get_accState(child, state);
+    const HRESULT answer = standard_->get_accState(child, state);
+    AccessibleTexts texts;
+    if (SUCCEEDED(answer) && state != nullptr && state->vt == VT_I4 && overlays(child, texts) &&
+        texts.focusable >= 0) {
+        state->lVal = texts.focusable != 0 ? state->lVal | STATE_SYSTEM_FOCUSABLE
+                                           : state->lVal & ~STATE_SYSTEM_FOCUSABLE;
+    }
+    return answer;
 }
 HRESULT AccessibleControl::get_accHelp(VARIANT child, BSTR* help) {
     return standard_->get_accHelp(child, help);
@@ -186,22 +235,23 @@ HRESULT AccessibleControl::ContextSensitiveHelp(BOOL /*enterMode*/) {
     return E_NOTIMPL;
 }
 
+bool answerGetObject(AccessibleControl* object, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || object == nullptr) {
+        return false;
+    }
+    // Marshalling the object needs COM on this thread: initializePlatform started it.
+    result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    return true;
+}
+
 bool answerGetObject(NativeControl& native, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
         return false;
     }
     if (native.accessible == nullptr) {
-        IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(native.hwnd, OBJID_CLIENT, IID_IAccessible,
-                                             reinterpret_cast<void**>(&standard)))) {
-            return false;
-        }
-        native.accessible = new AccessibleControl(native, standard);
+        native.accessible = AccessibleControl::create(native.hwnd, textsOf, &native);
     }
-    // Marshalling the object needs COM on this thread: initializePlatform started it.
-    result =
-        LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(native.accessible));
-    return true;
+    return answerGetObject(native.accessible, wParam, lParam, result);
 }
 
 } // namespace tk

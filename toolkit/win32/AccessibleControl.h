@@ -6,20 +6,34 @@
 
 namespace tk {
 
-// What a screen reader gets for a control's client area (WM_GETOBJECT, OBJID_CLIENT): the
-// platform's own object for that kind of window, with the name and description the window
-// code gave the control, and the role of a picture for an image. Everything else (state,
-// place, children, actions) is the platform's own answer. The control holds one reference and
-// lets go of the object when it goes; an object a screen reader still holds then answers as
-// the platform's object alone.
+// What a screen reader reads of a window's client area, where the toolkit says more than the
+// platform's own object for that kind of window: a name, a description, a role, whether it
+// takes the focus. Empty answers leave the platform's.
+struct AccessibleTexts {
+    std::string name;
+    std::string description;
+    long role = 0;
+    // -1: the platform's answer; 0 or 1: the control's own.
+    int focusable = -1;
+};
+
+// What a screen reader gets for a window's client area (WM_GETOBJECT, OBJID_CLIENT): the
+// platform's own object for that kind of window, with what the toolkit says of it laid over.
+// Everything else (place, children, actions) is the platform's own answer. The window holds
+// one reference and lets go of the object when it goes; an object a screen reader still holds
+// then answers as the platform's object alone.
 class AccessibleControl final : public IAccessible, public IOleWindow {
 public:
-    AccessibleControl(NativeControl& control, IAccessible* standard);
+    using Source = AccessibleTexts (*)(void* owner);
+    AccessibleControl(HWND hwnd, IAccessible* standard, Source source, void* owner);
     AccessibleControl(const AccessibleControl&) = delete;
     AccessibleControl& operator=(const AccessibleControl&) = delete;
 
-    // The control is gone: answer from the platform's object only, and drop this reference.
+    // Its window is gone: answer from the platform's object only, and drop this reference.
     void detach();
+
+    // The object for the window, or null where the platform has none.
+    static AccessibleControl* create(HWND hwnd, Source source, void* owner);
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
@@ -65,8 +79,10 @@ public:
 
 private:
     ~AccessibleControl();
+    bool overlays(const VARIANT& child, AccessibleTexts& texts) const;
 
-    NativeControl* control_;
+    Source source_;
+    void* owner_;
     HWND hwnd_;
     IAccessible* standard_;
     ULONG references_ = 1;
@@ -75,5 +91,7 @@ private:
 // Answers WM_GETOBJECT for the control's client area with its AccessibleControl; returns false
 // for every other object, which the window's own procedure answers.
 bool answerGetObject(NativeControl& native, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// The same for any window with an object of its own.
+bool answerGetObject(AccessibleControl* object, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 } // namespace tk

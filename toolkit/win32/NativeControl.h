@@ -56,6 +56,7 @@ struct NativeControl {
     HFONT font = nullptr;
     Control* focus = nullptr;
     Size clientSize;
+    bool sized = false;
     Point position;
     // With auto-size the frame keeps the size that holds the client area: the person cannot
     // resize it.

@@ -1,5 +1,6 @@
 #include "Boxes.h"
 
+#include "AccessibleControl.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "FocusReturn.h"
@@ -71,12 +72,57 @@ BoxContents readBox(HWND box) {
 
 // One box on the screen at a time: the CBT hook sees it activated, says it is an alert, and
 // sets a timer that runs inside the box's own message loop once it is shown, where the
-// observer sees it.
+// observer sees it. A screen reader reads the box as an alert with its whole text.
 struct BoxWatch {
     HHOOK hook = nullptr;
     HWND box = nullptr;
     UINT_PTR timer = 0;
+    WNDPROC boxProcedure = nullptr;
+    AccessibleControl* accessible = nullptr;
+    std::string text;
 };
+
+constexpr const wchar_t* WatchProperty = L"QuendelhofBoxWatch";
+
+AccessibleTexts alertTexts(void* owner) {
+    const auto& watch = *static_cast<const BoxWatch*>(owner);
+    AccessibleTexts texts;
+    texts.description = watch.text;
+    texts.role = ROLE_SYSTEM_ALERT;
+    return texts;
+}
+
+LRESULT CALLBACK alertProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* watch = static_cast<BoxWatch*>(GetPropW(hwnd, WatchProperty));
+    if (watch == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    const WNDPROC boxProcedure = watch->boxProcedure;
+    if (message == WM_GETOBJECT) {
+        if (watch->accessible == nullptr) {
+            watch->accessible = AccessibleControl::create(hwnd, alertTexts, watch);
+        }
+        LRESULT result = 0;
+        if (answerGetObject(watch->accessible, wParam, lParam, result)) {
+            return result;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxProcedure));
+        RemovePropW(hwnd, WatchProperty);
+        if (watch->accessible != nullptr) {
+            watch->accessible->detach();
+            watch->accessible = nullptr;
+        }
+    }
+    return CallWindowProcW(boxProcedure, hwnd, message, wParam, lParam);
+}
+
+void answerAsAlert(BoxWatch& watch, HWND box) {
+    SetPropW(box, WatchProperty, &watch);
+    watch.boxProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(alertProcedure)));
+}
 
 BoxWatch*& currentWatch() {
     static BoxWatch* watch = nullptr;
@@ -109,6 +155,7 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
         HWND hwnd = reinterpret_cast<HWND>(wParam);
         if (className(hwnd) == L"#32770") {
             watch->box = hwnd;
+            answerAsAlert(*watch, hwnd);
             NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd, OBJID_CLIENT, CHILDID_SELF);
             watch->timer = SetTimer(nullptr, 0, 0, letObserverSee);
         }
@@ -119,11 +166,12 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 void showBox(BoxIcon icon, const std::string& text) {
     const FocusReturn focusReturn;
     BoxWatch watch;
+    const std::wstring shown = withCrLf(toWide(withLineBreaks(text)));
+    watch.text = toUtf8(shown);
     BoxWatch* const outer = std::exchange(currentWatch(), &watch);
     watch.hook = SetWindowsHookExW(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());
     const UINT style = MB_OK | MB_SETFOREGROUND | (icon == BoxIcon::Error ? MB_ICONERROR : 0U);
-    MessageBoxW(mainWindow(), withCrLf(toWide(withLineBreaks(text))).c_str(),
-                toWide(applicationTitle()).c_str(), style);
+    MessageBoxW(mainWindow(), shown.c_str(), toWide(applicationTitle()).c_str(), style);
     if (watch.hook != nullptr) {
         UnhookWindowsHookEx(watch.hook);
     }

@@ -59,7 +59,11 @@ void resizeFrame(NativeControl& form, int left, int top) {
     }
 }
 
+// A form whose size was never set keeps the one Windows gave it.
 void applyFrame(NativeControl& form) {
+    if (!form.sized) {
+        return;
+    }
     resizeFrame(form, scaled(form.position.x, form.dpi), scaled(form.position.y, form.dpi));
 }
 
@@ -79,7 +83,12 @@ void changeDpi(NativeControl& form, UINT dpi, const RECT* suggested) {
     }
     const int left = suggested != nullptr ? suggested->left : scaled(form.position.x, dpi);
     const int top = suggested != nullptr ? suggested->top : scaled(form.position.y, dpi);
-    resizeFrame(form, left, top);
+    if (form.sized) {
+        resizeFrame(form, left, top);
+    } else if (suggested != nullptr) {
+        SetWindowPos(form.hwnd, nullptr, left, top, suggested->right - left,
+                     suggested->bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 NativeControl* controlOnForm(HWND child) {
@@ -225,6 +234,7 @@ Point Form::position() const {
 void Form::setClientSize(int width, int height) {
     NativeControl& form = native();
     form.clientSize = {width, height};
+    form.sized = true;
     applyFrame(form);
 }
 
@@ -242,6 +252,7 @@ void Form::show() {
     NativeControl& form = native();
     if (autoSize_) {
         form.clientSize = sizeOfControls();
+        form.sized = true;
         form.fixedSize = true;
     }
     applyFrame(form);

@@ -19,20 +19,9 @@ Image& imageOf(NativeControl& native) {
 
 // The bitmap's own pixels, drawn as a top-down 32-bit DIB without a copy: both keep 0xFFRRGGBB
 // words. At a DPI above 96 every pixel of the picture is drawn as a block of the scaled size,
-// as the rest of the layout is scaled; what the picture does not cover is the form's own
-// background.
-void paintPicture(HDC dc, NativeControl& native) {
-    RECT client{};
-    GetClientRect(native.hwnd, &client);
-    const Bitmap& picture = imageOf(native).picture();
-    const UINT dpi = native.form->native().dpi;
-    const int width = picture.empty() ? 0 : scaled(picture.width(), dpi);
-    const int height = picture.empty() ? 0 : scaled(picture.height(), dpi);
-    HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
-    const RECT right{width, 0, client.right, client.bottom};
-    const RECT below{0, height, width, client.bottom};
-    FillRect(dc, &right, background);
-    FillRect(dc, &below, background);
+// as the rest of the layout is scaled. `offset` is where the picture's top left falls in the
+// device context.
+void drawPicture(HDC dc, const Bitmap& picture, POINT offset, UINT dpi) {
     if (picture.empty()) {
         return;
     }
@@ -44,14 +33,44 @@ void paintPicture(HDC dc, NativeControl& native) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     if (dpi == USER_DEFAULT_SCREEN_DPI) {
-        SetDIBitsToDevice(
-            dc, 0, 0, static_cast<DWORD>(picture.width()), static_cast<DWORD>(picture.height()), 0,
-            0, 0, static_cast<UINT>(picture.height()), picture.data(), &info, DIB_RGB_COLORS);
+        SetDIBitsToDevice(dc, offset.x, offset.y, static_cast<DWORD>(picture.width()),
+                          static_cast<DWORD>(picture.height()), 0, 0, 0,
+                          static_cast<UINT>(picture.height()), picture.data(), &info,
+                          DIB_RGB_COLORS);
         return;
     }
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, width, height, 0, 0, picture.width(), picture.height(), picture.data(),
-                  &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, offset.x, offset.y, scaled(picture.width(), dpi),
+                  scaled(picture.height(), dpi), 0, 0, picture.width(), picture.height(),
+                  picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// Where the image's picture does not reach, the image shows what lies beneath it, as a widget
+// that paints only its picture does: the form's background, and the pictures of the images
+// made before it on the same form, bottom first.
+void paintPicture(HDC dc, NativeControl& native) {
+    RECT client{};
+    GetClientRect(native.hwnd, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const UINT dpi = native.form->native().dpi;
+    const Rect own = native.bounds;
+    for (const auto& control : native.form->controls()) {
+        if (control.get() == native.control) {
+            break;
+        }
+        const NativeControl& below = control->native();
+        if (below.kind != ControlKind::Image || !below.visible) {
+            continue;
+        }
+        const Rect area = below.bounds;
+        const int saved = SaveDC(dc);
+        const POINT offset{scaled(area.left - own.left, dpi), scaled(area.top - own.top, dpi)};
+        IntersectClipRect(dc, offset.x, offset.y, offset.x + scaled(area.width, dpi),
+                          offset.y + scaled(area.height, dpi));
+        drawPicture(dc, static_cast<const Image&>(*below.control).picture(), offset, dpi);
+        RestoreDC(dc, saved);
+    }
+    drawPicture(dc, imageOf(native).picture(), {0, 0}, dpi);
 }
 
 // A click is a press and a release of the left button, both on the image.

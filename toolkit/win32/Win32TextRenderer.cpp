@@ -22,6 +22,12 @@ HDC textContext() {
     return Context;
 }
 
+SIZE extentOf(const std::wstring& text) {
+    SIZE extent{};
+    GetTextExtentPoint32W(textContext(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent;
+}
+
 } // namespace
 
 // GDI writes the text on its opaque background, as wide as the text's advance and as high as
@@ -30,8 +36,7 @@ HDC textContext() {
 void renderText(Bitmap& target, int x, int y, const std::string& text, Color background) {
     const std::wstring wide = toWide(text);
     HDC dc = textContext();
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    const SIZE extent = extentOf(wide);
     if (extent.cx <= 0 || extent.cy <= 0) {
         return;
     }
@@ -50,7 +55,7 @@ void renderText(Bitmap& target, int x, int y, const std::string& text, Color bac
     HGDIOBJ previous = SelectObject(dc, section);
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, background);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, windowTextColor());
     TextOutW(dc, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
     GdiFlush();
     const auto* drawn = static_cast<const Pixel*>(bits);
@@ -67,6 +72,16 @@ void renderText(Bitmap& target, int x, int y, const std::string& text, Color bac
     }
     SelectObject(dc, previous);
     DeleteObject(section);
+}
+
+Size textExtent(const std::string& text) {
+    const SIZE extent = extentOf(toWide(text));
+    return {static_cast<int>(extent.cx), static_cast<int>(extent.cy)};
+}
+
+// A COLORREF is the toolkit's Color: red in the low byte.
+Color windowTextColor() {
+    return GetSysColor(COLOR_WINDOWTEXT);
 }
 
 } // namespace tk

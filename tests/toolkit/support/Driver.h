@@ -38,6 +38,24 @@ void clickBoxButton(const ShownBox& box);
 // Whether the box is still open.
 bool boxIsOpen(const ShownBox& box);
 
+// The text on the clipboard, its line breaks as '\n' whatever the platform keeps there; and
+// an empty clipboard.
+std::string clipboardText();
+void clearClipboard();
+
+// What a screen reader reads of a control or an open box, through the platform's own
+// accessibility layer.
+enum class Role { Window, Button, EditableText, Graphic, Alert, Other };
+struct Accessible {
+    std::string name;
+    std::string description;
+    Role role = Role::Other;
+    bool focusable = false;
+    bool invisible = false;
+};
+Accessible accessibleOf(const Control& control);
+Accessible accessibleOf(const ShownBox& box);
+
 // The control's pixels as the screen shows them.
 Bitmap grab(const Control& control);
 

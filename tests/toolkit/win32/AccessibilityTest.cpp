@@ -1,1 +1,129 @@
+// What a screen reader reads of the Windows controls, asked as one asks: AccessibleObjectFromWindow
+// on each control's window, which answers WM_GETOBJECT with the control's own object.
+#include "Driver.h"
+
+#include "Button.h"
+#include "Form.h"
+#include "Image.h"
+#include "Memo.h"
+#include "NativeControl.h"
+
+#include <oleacc.h>
+#include <windows.h>
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tk::testing;
+
+class ScreenReaderOnWindows : public testing::Test {
+protected:
+    ScreenReaderOnWindows() {
+        form.setCaption("Quendelhof");
+        picture->setBounds(0, 30, 71, 190);
+        button->setBounds(0, 0, 80, 25);
+        memo->setBounds(80, 30, 33, 97);
+        showActive(form);
+    }
+
+    tk::Form form;
+    tk::Image* picture = form.add<tk::Image>();
+    tk::Button* button = form.add<tk::Button>();
+    tk::Memo* memo = form.add<tk::Memo>();
+};
+
+TEST_F(ScreenReaderOnWindows, ReadsNamesAndDescriptionsWithUmlauts) {
+    picture->setAccessibleName("Stapel 1");
+    picture->setAccessibleDescription("6, Joker zählt 6, 1, Bonus 2. Summe 15.");
+    memo->setAccessibleName("Werte");
+    button->setText("Karten ziehen");
+    button->setAccessibleDescription(
+        "Leertaste oder Eingabetaste: Karten ziehen. F1: Info, F2: Hilfe.");
+
+    const Accessible pile = accessibleOf(*picture);
+    EXPECT_EQ(pile.name, "Stapel 1");
+    EXPECT_EQ(pile.description, "6, Joker zählt 6, 1, Bonus 2. Summe 15.");
+    EXPECT_EQ(pile.role, Role::Graphic);
+    EXPECT_FALSE(pile.focusable);
+
+    const Accessible values = accessibleOf(*memo);
+    EXPECT_EQ(values.name, "Werte");
+    EXPECT_EQ(values.role, Role::EditableText);
+    EXPECT_TRUE(values.focusable);
+
+    // The button is named by its text, as a person sees it.
+    const Accessible draw = accessibleOf(*button);
+    EXPECT_EQ(draw.name, "Karten ziehen");
+    EXPECT_EQ(draw.description, "Leertaste oder Eingabetaste: Karten ziehen. F1: Info, F2: Hilfe.");
+    EXPECT_EQ(draw.role, Role::Button);
+
+    const Accessible window = accessibleOf(form);
+    EXPECT_EQ(window.name, "Quendelhof");
+    EXPECT_EQ(window.role, Role::Window);
+}
+
+TEST_F(ScreenReaderOnWindows, AHiddenButtonThatTakesNoFocusSaysSo) {
+    button->setVisible(false);
+    button->setFocusable(false);
+    const Accessible hidden = accessibleOf(*button);
+    EXPECT_TRUE(hidden.invisible);
+    EXPECT_FALSE(hidden.focusable);
+}
+
+// A description read again after it changed is the new one: the object reads the control's
+// texts when asked, not when it was made.
+TEST_F(ScreenReaderOnWindows, ReadsTheTextAsItIsNow) {
+    picture->setAccessibleDescription("leer");
+    EXPECT_EQ(accessibleOf(*picture).description, "leer");
+    picture->setAccessibleDescription("1, 2, 3. Summe 6.");
+    EXPECT_EQ(accessibleOf(*picture).description, "1, 2, 3. Summe 6.");
+}
+
+// A screen reader is told of a change only when a text really changed.
+struct Change {
+    DWORD event;
+    HWND hwnd;
+    bool operator==(const Change&) const = default;
+};
+std::vector<Change> changes;
+void CALLBACK noteChange(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD,
+                         DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) {
+        changes.push_back({event, hwnd});
+    }
+}
+
+TEST_F(ScreenReaderOnWindows, AnnouncesOnlyTextsThatChanged) {
+    changes.clear();
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        noteChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    HWND pile = tk::hwndOf(*picture);
+    picture->setAccessibleName("Stapel 2");
+    picture->setAccessibleName("Stapel 2");
+    picture->setAccessibleDescription("leer");
+    picture->setAccessibleDescription("leer");
+    picture->setAccessibleDescription("3, 3, 4. Summe 10.");
+    processEvents();
+    UnhookWinEvent(hook);
+    EXPECT_EQ(changes, (std::vector<Change>{{EVENT_OBJECT_NAMECHANGE, pile},
+                                            {EVENT_OBJECT_DESCRIPTIONCHANGE, pile},
+                                            {EVENT_OBJECT_DESCRIPTIONCHANGE, pile}}));
+}
+
+// The box is read as an alert, its whole text as its description.
+TEST_F(ScreenReaderOnWindows, ReadsABoxAsAnAlertWithItsText) {
+    Accessible read;
+    tk::setBoxObserver([&](const tk::ShownBox& box) { read = accessibleOf(box); });
+    tk::showMessageBox("HILFE\n\rEigentlich sollte das Programm intuitiv funktionieren...");
+    tk::setBoxObserver({});
+    EXPECT_EQ(read.role, Role::Alert);
+    EXPECT_EQ(read.description, "HILFE\nEigentlich sollte das Programm intuitiv funktionieren...");
+}
+
+} // namespace

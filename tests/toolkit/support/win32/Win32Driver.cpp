@@ -7,6 +7,7 @@
 #include "NativeBox.h"
 #include "NativeControl.h"
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <chrono>
@@ -137,12 +138,21 @@ void mouseButton(MouseButton button, bool up) {
     send({input});
 }
 
+// Under wine the pointer is the X server's too, and a warp can be overtaken by a motion the X
+// server reports for an earlier one: the move is made until the cursor stands where it should.
 void moveMouse(POINT to) {
-    SetCursorPos(to.x, to.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE;
-    send({input});
+    constexpr int Tries = 100;
+    for (int i = 0; i < Tries; ++i) {
+        SetCursorPos(to.x, to.y);
+        pumpOnce();
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x == to.x && at.y == to.y) {
+            break;
+        }
+        Sleep(PauseMilliseconds);
+    }
+    processEvents();
 }
 
 void clickAt(HWND hwnd) {
@@ -159,6 +169,79 @@ Point scaledPoint(const Control& control, Point at) {
     const UINT dpi = GetDpiForWindow(hwndOf(control));
     return {MulDiv(at.x, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
             MulDiv(at.y, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+}
+
+std::string utf8(const wchar_t* text, int length) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string takeText(BSTR text) {
+    if (text == nullptr) {
+        return {};
+    }
+    std::string bytes = utf8(text, static_cast<int>(SysStringLen(text)));
+    SysFreeString(text);
+    return withoutCarriageReturns(bytes);
+}
+
+Role roleOf(long role) {
+    switch (role) {
+    case ROLE_SYSTEM_WINDOW:
+        return Role::Window;
+    case ROLE_SYSTEM_PUSHBUTTON:
+        return Role::Button;
+    case ROLE_SYSTEM_TEXT:
+        return Role::EditableText;
+    case ROLE_SYSTEM_GRAPHIC:
+        return Role::Graphic;
+    case ROLE_SYSTEM_ALERT:
+        return Role::Alert;
+    default:
+        return Role::Other;
+    }
+}
+
+// What a screen reader gets from the window's client area, as it asks for it: through
+// WM_GETOBJECT, which AccessibleObjectFromWindow sends.
+Accessible accessibleOfWindow(HWND hwnd) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+        return {};
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    Accessible read;
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(self, &text))) {
+        read.name = takeText(text);
+    }
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDescription(self, &text))) {
+        read.description = takeText(text);
+    }
+    VARIANT answer{};
+    if (SUCCEEDED(object->get_accRole(self, &answer)) && answer.vt == VT_I4) {
+        read.role = roleOf(answer.lVal);
+    }
+    VariantClear(&answer);
+    if (SUCCEEDED(object->get_accState(self, &answer)) && answer.vt == VT_I4) {
+        read.focusable = (answer.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
+        read.invisible = (answer.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+    }
+    VariantClear(&answer);
+    object->Release();
+    return read;
 }
 
 } // namespace
@@ -193,8 +276,21 @@ void pressAndRelease(const Control& control, MouseButton button, Point press, Po
     mouseButton(button, true);
 }
 
+// The keypad's digits are digits only with Num Lock on, as on a person's keyboard; wine starts
+// with it off. It is switched on in the keyboard's state, without a key that a handler would see.
+void turnOnNumLock() {
+    BYTE keys[256] = {};
+    if (GetKeyboardState(keys) != FALSE && (keys[VK_NUMLOCK] & 1) == 0) {
+        keys[VK_NUMLOCK] |= 1;
+        SetKeyboardState(keys);
+    }
+}
+
 void press(Form& window, KeyCode key, ShiftState shift) {
     bringToFront(hwndOf(window));
+    if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) {
+        turnOnNumLock();
+    }
     send(keyStroke(key, shift));
 }
 
@@ -276,6 +372,37 @@ Bitmap grab(const Control& control) {
     DeleteDC(memory);
     ReleaseDC(hwnd, window);
     return shot;
+}
+
+std::string clipboardText() {
+    std::string text;
+    if (OpenClipboard(nullptr) == FALSE) {
+        return text;
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        const auto* characters = static_cast<const wchar_t*>(GlobalLock(data));
+        if (characters != nullptr) {
+            text = withoutCarriageReturns(utf8(characters, static_cast<int>(wcslen(characters))));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void clearClipboard() {
+    if (OpenClipboard(nullptr) != FALSE) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+Accessible accessibleOf(const Control& control) {
+    return accessibleOfWindow(hwndOf(control));
+}
+
+Accessible accessibleOf(const ShownBox& box) {
+    return accessibleOfWindow(box.box.hwnd);
 }
 
 const Control* focusedControl(const Form& window) {
