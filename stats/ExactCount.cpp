@@ -155,10 +155,8 @@ void forEachPileSet(std::span<const std::uint16_t> deck, std::size_t pileSize,
 std::uint64_t pileSetKey(const CardTable& table) {
     std::array<std::uint64_t, PileCount> codes{};
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        std::array<std::uint16_t, DealtPerPile> cards{};
-        for (std::size_t s = 1; s <= DealtPerPile; ++s) {
-            cards[s - 1] = table.Piles[p][s];
-        }
+        const Pile& pile = table.Piles[p];
+        std::array<std::uint16_t, DealtPerPile> cards{pile[1], pile[2], pile[3]};
         std::sort(cards.begin(), cards.end());
         for (const std::uint16_t card : cards) {
             codes[p - 1] = (codes[p - 1] << BitsPerCard) | card;

@@ -16,20 +16,18 @@ namespace {
 constexpr std::uint64_t MillionTables = 1'000'000;
 constexpr long Draws = ShufflePasses * DeckSize * DeckSize;
 
-// The swaps of the program's shuffle at the given draws, which a coin answered with 0, and at no
-// other: the shuffle of a coin that says 0 at just these draws, without making the other draws.
-void swapAtDraws(CardTable& table, const std::vector<long>& draws) {
-    table.Deck = StartOrder;
-    for (const long draw : draws) {
-        const std::size_t a = static_cast<std::size_t>(draw / DeckSize) % DeckSize + 1;
-        const std::size_t b = static_cast<std::size_t>(draw % DeckSize) + 1;
-        if (a != b) {
-            std::swap(table.Deck[a], table.Deck[b]);
-        }
+// The swap of the program's shuffle at one of its 32,400 draws, made when the coin says 0 there.
+// Made at some draws in increasing order, and at no other, from the start order, it is the
+// shuffle of a coin that says 0 at just these draws, without making the other draws.
+void swapAtDraw(CardTable& table, long draw) {
+    const std::size_t a = static_cast<std::size_t>(draw / DeckSize) % DeckSize + 1;
+    const std::size_t b = static_cast<std::size_t>(draw % DeckSize) + 1;
+    if (a != b) {
+        std::swap(table.Deck[a], table.Deck[b]);
     }
 }
 
-TEST(SwapAtDraws, IsTheProgramsShuffleWithACoinThatSaysZeroThere) {
+TEST(SwapAtDraw, IsTheProgramsShuffleWithACoinThatSaysZeroThere) {
     std::mt19937_64 random(3);
     std::uniform_int_distribution<long> anyDraw(0, Draws - 1);
     for (int run = 0; run < 20; ++run) {
@@ -50,7 +48,10 @@ TEST(SwapAtDraws, IsTheProgramsShuffleWithACoinThatSaysZeroThere) {
         });
         ASSERT_EQ(next, Draws);
         CardTable swapped;
-        swapAtDraws(swapped, draws);
+        swapped.Deck = StartOrder;
+        for (const long draw : draws) {
+            swapAtDraw(swapped, draw);
+        }
         EXPECT_EQ(swapped.Deck, shuffled.Deck) << draws.size() << " swaps";
     }
 }
@@ -131,12 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadShuffle{"CoinBiasedTowardsNoSwap",
                                withGenerator([](CardTable& table, std::mt19937_64& random) {
                                    std::geometric_distribution<long> gap(1.0 / 1024);
-                                   std::vector<long> draws;
+                                   table.Deck = StartOrder;
                                    for (long draw = gap(random); draw < Draws;
                                         draw += 1 + gap(random)) {
-                                       draws.push_back(draw);
+                                       swapAtDraw(table, draw);
                                    }
-                                   swapAtDraws(table, draws);
                                }),
                                true, false}),
     [](const auto& info) { return std::string(info.param.name); });
