@@ -51,9 +51,22 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     control.setProperty(RoleProperty, static_cast<int>(role));
 }
 
-void announceAlert(QWidget& box) {
-    QAccessibleEvent event(&box, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+Announcer::Announcer(QWidget& window)
+    : notification_(new QWidget(&window)) {
+    notification_->setObjectName(QStringLiteral("news"));
+    notification_->setFocusPolicy(Qt::NoFocus);
+    notification_->setGeometry(0, 0, 0, 0);
+    notification_->hide();
+    setAccessibleRole(*notification_, QAccessible::Notification);
+}
+
+void Announcer::announce(const QString& news) {
+    if (news.isEmpty()) {
+        return;
+    }
+    setAccessibleDescription(*notification_, news);
+    QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace tk

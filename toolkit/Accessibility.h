@@ -17,7 +17,23 @@ void setAccessibleDescription(QWidget& control, const QString& description);
 // class: a plain widget would be an unnamed "filler", a dialog a plain "dialog".
 void setAccessibleRole(QWidget& control, QAccessible::Role role);
 
-// Tells a screen reader that the box has just come up and is to be read out at once.
-void announceAlert(QWidget& box);
+// Tells a screen reader news that no control shows as it changes, at once, whatever control
+// has the focus. Qt 6.4's AT-SPI bridge has no announcement event, and a screen reader (Orca
+// 43) reads no new name or description of a control either: the bridge's change events do not
+// carry the text. What it does read at once is a notification that comes up. So the news is
+// the description of a child of the window in the notification role, which the screen reader
+// is told has come up, each time; it never shows on the screen and never takes the focus.
+class Announcer {
+public:
+    explicit Announcer(QWidget& window);
+
+    void announce(const QString& news);
+
+    // The notification itself, as a screen reader sees it.
+    QWidget& notification() const { return *notification_; }
+
+private:
+    QWidget* notification_; // a child of the window, which owns it
+};
 
 } // namespace tk

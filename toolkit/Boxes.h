@@ -17,6 +17,7 @@ struct ShownBox {
     QString title;
     QString text; // line breaks as '\n'
     BoxIcon icon = BoxIcon::None;
+    QString description; // what a screen reader reads after the text; not on the screen
     QStringList buttons;
     QDialog& dialog;
 };
@@ -31,11 +32,16 @@ BoxObserver setBoxObserver(BoxObserver observer);
 // A modal notice: no icon, one button "OK", which Enter and Escape press too; the text
 // wrapped at half the screen's width; centred on the screen; titled with the application's
 // title. Returns when the box is closed; until then input to every other window is blocked.
-void showMessageBox(const QString& text);
+//
+// A screen reader reads the box as an alert the moment it comes up: its title, its text once,
+// then its description, when it has one. The description is for what the box does not show
+// and a player who cannot see the screen should hear with it (what has just changed); it is
+// never the text again.
+void showMessageBox(const QString& text, const QString& description = {});
 
 // The box for an error that stopped an event handler: the error icon, one button, the
 // application's title, and the error's text with its closing full stop.
-void showErrorBox(const QString& errorText);
-void showErrorBox(const std::exception& error);
+void showErrorBox(const QString& errorText, const QString& description = {});
+void showErrorBox(const std::exception& error, const QString& description = {});
 
 } // namespace tk

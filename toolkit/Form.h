@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Events.h"
 
 #include <QSize>
@@ -33,11 +34,16 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Tells a screen reader the news at once (Announcer); nothing changes on the screen.
+    void announce(const QString& news) { announcer_.announce(news); }
+    const Announcer& announcer() const { return announcer_; }
+
 private:
     void focusFirstControl();
 
     bool autoSize_ = false;
     std::vector<QWidget*> tabOrder_;
+    Announcer announcer_{*this};
 };
 
 } // namespace tk

@@ -4,6 +4,7 @@
 #include "DeckCoin.h"
 #include "OneBased.h"
 #include "TableLayout.h"
+#include "TableNews.h"
 
 #include "Button.h"
 #include "Color.h"
@@ -66,8 +67,10 @@ private:
     void writeTotals();
     void listSortedTotals();
     void countDownBonus();
+    void showNotice(const QString& text);
 
     CardTable& table_;
     DeckCoin coin_{0};
     OneBased<tk::Image*, PileCount> piles_;
+    TableNews news_;
 };

@@ -12,13 +12,17 @@ xs_fail() {
     exit 1
 }
 
+# Microseconds since the epoch. The locale's decimal mark stands in EPOCHREALTIME: a point in
+# English, a comma in German.
+xs_now() { echo "${EPOCHREALTIME//[.,]/}"; }
+
 # xs_poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
 xs_poll() {
     local limit=$1
     shift
-    local deadline=$((${EPOCHREALTIME/./} + limit * 1000000))
+    local deadline=$(($(xs_now) + limit * 1000000))
     until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        (($(xs_now) < deadline)) || return 1
         sleep "$XS_POLL_INTERVAL"
     done
 }

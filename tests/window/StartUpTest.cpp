@@ -34,7 +34,12 @@ TEST_F(StartUp, ControlsAreCreatedInOrderWithTheirPlacesAndCaptions) {
         {form_->Image6, {400, 32, 71, 172}},  {form_->Button1, {0, 0, 529, 33}},
         {form_->Button2, {200, 232, 75, 25}}, {form_->Memo1, {488, 72, 33, 97}},
     };
-    const QList<QWidget*> created = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> created = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Before them, and below them all, the form's own notification for a screen reader, which
+    // is never on the screen.
+    ASSERT_FALSE(created.isEmpty());
+    EXPECT_EQ(created.takeFirst(), &form_->announcer().notification());
+    EXPECT_TRUE(form_->announcer().notification().isHidden());
     ASSERT_EQ(created.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(created[static_cast<qsizetype>(i)], expected[i].first) << "control " << i;
