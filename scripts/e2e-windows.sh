@@ -6,22 +6,24 @@
 # errors (missing, not a bitmap, cut short) with the program going on after each.
 #
 #   e2e-windows.sh --program quendelhof.exe --checker PATH --draw-pictures PATH
-#                  [--prefix DIR] [--screenshot FILE] [--keep DIR]
+#                  [--prefix DIR] [--dpi N] [--screenshot FILE] [--keep DIR]
 #
-# --prefix is the wine prefix to use (made when missing); the default is a temporary one.
+# --prefix is the wine prefix to use (made when missing); the default is a temporary one. --dpi
+# sets the screen's dots per inch for the run (96 unless given; 192 is a scale of 2).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib/xsession.sh"
 source "$here/lib/require.sh"
 source "$here/lib/wine.sh"
 
-program= checker= draw= prefix= screenshot= keep=
+program= checker= draw= prefix= dpi=96 screenshot= keep=
 while (($#)); do
     case $1 in
     --program) program=$2 ;;
     --checker) checker=$2 ;;
     --draw-pictures) draw=$2 ;;
     --prefix) prefix=$2 ;;
+    --dpi) dpi=$2 ;;
     --screenshot) screenshot=$2 ;;
     --keep) keep=$2 ;;
     *) xs_fail "unknown argument $1" ;;
@@ -51,16 +53,19 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 workdir=$tmp/pictures
 xs_draw_pictures "$draw" "$workdir" "$tmp/draw.log"
 cp "$program" "$workdir/quendelhof.exe"
-xs_start_xvfb 1024x768 "$tmp"
+scale=$((dpi / 96))
+((scale * 96 == dpi)) || xs_fail "--dpi must be a multiple of 96"
+xs_start_xvfb "$((1024 * scale))x$((768 * scale))" "$tmp"
 wine_prepare "${prefix:-$tmp/prefix}"
+wine_set_dpi "$dpi"
 xs_start_program "$workdir" "$tmp/program.log" wine quendelhof.exe
 
-# The text of a window, read from a screenshot scaled three times.
+# The text of a window, read from a screenshot scaled to three times the size at 96 dpi.
 read_window() {
     local x y w h
     xs_screenshot "$tmp/read.png"
     read -r x y w h <<<"$(xs_geometry "$1")"
-    convert "$tmp/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize 300% "$tmp/read-3x.png"
+    convert "$tmp/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize "$((300 / scale))%" "$tmp/read-3x.png"
     tesseract "$tmp/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
 }
 
@@ -78,7 +83,7 @@ xs_visible_windows() {
 xs_find_main Quendelhof 60
 read -r wx wy ww wh <<<"$(xs_geometry "$XS_MAIN")"
 window="$wx,$wy,$ww,$wh"
-if ((ww != 529 || wh != 233)); then
+if ((ww != 529 * scale || wh != 233 * scale)); then
     xs_log "it reads: $(read_window "$XS_MAIN")"
     xs_fail "the first window is ${ww}x${wh}: a message box before the main window?"
 fi
@@ -88,8 +93,9 @@ if xs_notice_once; then
     xs_fail "a message box is open at start"
 fi
 
-at() { echo "$((wx + $1)) $((wy + $2))"; }
-check_screen() { "$checker" --pictures "$workdir" --window "$window" --scale 1 "$@"; }
+# A point of the window, in its own unscaled pixels.
+at() { echo "$((wx + $1 * scale)) $((wy + $2 * scale))"; }
+check_screen() { "$checker" --pictures "$workdir" --window "$window" --scale "$scale" "$@"; }
 key() {
     xs_focus "$XS_MAIN"
     xdotool key "$@"
@@ -218,4 +224,4 @@ key space
 notice "Stream-Lesefehler."
 notice "Es ist noch eine 2 hinzuzuf"
 xs_program_alive || xs_fail "the program ended"
-echo "e2e-windows passed: totals $(echo $values)"
+echo "e2e-windows passed (${dpi} dpi): totals $(echo $values)"

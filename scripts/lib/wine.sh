@@ -16,3 +16,9 @@ wine_prepare() {
     fi
 }
 
+
+# wine_set_dpi N: the screen's dots per inch, which wine reads from the registry when it starts.
+wine_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver --wait
+}
