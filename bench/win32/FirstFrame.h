@@ -6,8 +6,8 @@
 
 // Ends the program as soon as the window has painted its first frame, so that the start-up of
 // a whole process can be timed from outside.
-inline LRESULT CALLBACK quitAfterFirstPaint(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR id, DWORD_PTR /*data*/) {
+inline LRESULT CALLBACK quitAfterFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR id, DWORD_PTR /*data*/) {
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_PAINT) {
         RemoveWindowSubclass(window, quitAfterFirstPaint, id);

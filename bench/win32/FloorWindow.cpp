@@ -30,15 +30,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command*
 
     RECT frame{0, 0, TableWidth, TableTop + TableHeight};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Quendelhof",
-                                  WS_OVERLAPPEDWINDOW, 192, 114, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Quendelhof", WS_OVERLAPPEDWINDOW,
+                                  192, 114, frame.right - frame.left, frame.bottom - frame.top,
+                                  nullptr, nullptr, instance, nullptr);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
-    HWND button = CreateWindowExW(0, L"BUTTON", L"Karten ziehen", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                                  0, 0, TableWidth, ButtonHeight, window, nullptr, instance, nullptr);
+    HWND button =
+        CreateWindowExW(0, L"BUTTON", L"Karten ziehen", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
+                        TableWidth, ButtonHeight, window, nullptr, instance, nullptr);
     HWND text = CreateWindowExW(0, L"EDIT", L"Memo\r\n1",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, MemoLeft,
                                 MemoTop, MemoWidth, MemoHeight, window, nullptr, instance, nullptr);
