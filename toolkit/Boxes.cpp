@@ -1,6 +1,7 @@
 #include "Boxes.h"
 
 #include "Accessibility.h"
+#include "Application.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "FocusReturn.h"
@@ -109,7 +110,9 @@ private:
 
 void showBox(BoxIcon icon, const QString& text) {
     const FocusReturn focusReturn;
-    Box box(icon, withLineBreaks(text), QApplication::activeWindow());
+    // Owned by the main window whether it is active or not, so that the window system keeps
+    // the box above it.
+    Box box(icon, withLineBreaks(text), mainWindow());
     box.exec();
 }
 

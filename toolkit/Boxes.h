@@ -29,8 +29,10 @@ using BoxObserver = std::function<void(const ShownBox&)>;
 BoxObserver setBoxObserver(BoxObserver observer);
 
 // A modal notice: no icon, one button "OK", which Enter and Escape press too; the text
-// wrapped at half the screen's width; centred on the screen; titled with the application's
-// title. Returns when the box is closed; until then input to every other window is blocked.
+// wrapped at half the screen's width; titled with the application's title. It belongs to the
+// main window (tk::mainWindow), active or not, which keeps it above that window; centred on
+// the screen where the program may place its windows (on Wayland the compositor places it).
+// Returns when the box is closed; until then input to every other window is blocked.
 void showMessageBox(const QString& text);
 
 // The box for an error that stopped an event handler: the error icon, one button, the

@@ -1,4 +1,5 @@
 #include "Boxes.h"
+#include "Application.h"
 #include "BoxLog.h"
 #include "Button.h"
 #include "Handlers.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,95 @@ TEST_P(ClosingKey, PressesTheOkButton) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey,
                          testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+
+// What a box saw of its place among the windows while it was open.
+struct Ownership {
+    QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;
+    bool modal = false;
+    int clicksWhileOpen = 0;
+};
+
+// A main form with a button that counts its clicks, shown while another window of the program
+// (a second window, a screen reader's action, a click through) is the active one.
+class BoxOwner : public testing::Test {
+protected:
+    void SetUp() override {
+        form_.setCaption(QStringLiteral("Quendelhof"));
+        button_.setGeometry(0, 0, 100, 30);
+        button_.onClick = [this](QObject*) { ++clicks_; };
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        other_.setWindowTitle(QStringLiteral("Vorleser"));
+        other_.show();
+        other_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other_));
+        ASSERT_EQ(QApplication::activeWindow(), &other_);
+    }
+
+    // Shows a box; while it is open, clicks the main form's button as the window system would.
+    template <typename Show> Ownership ownershipOf(Show show) {
+        Ownership seen;
+        BoxLog log([&](const tk::ShownBox& box) {
+            seen.owner = box.dialog.parentWidget();
+            seen.transientParent = box.dialog.windowHandle()->transientParent();
+            seen.modal = box.dialog.isModal() && box.dialog.windowModality() != Qt::NonModal &&
+                         QApplication::activeModalWidget() == &box.dialog;
+            QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, QPoint(50, 15));
+            seen.clicksWhileOpen = clicks_;
+        });
+        show();
+        EXPECT_EQ(log.boxes().size(), 1U);
+        return seen;
+    }
+
+    tk::Form form_;
+    tk::Button button_{&form_};
+    QWidget other_;
+    int clicks_ = 0;
+};
+
+TEST_F(BoxOwner, ANoticeBelongsToTheMainFormAndIsModalToIt) {
+    const Ownership seen =
+        ownershipOf([] { tk::showMessageBox(QStringLiteral("Es ist noch eine 2 hinzuzufügen")); });
+
+    EXPECT_EQ(seen.owner, &form_);
+    EXPECT_EQ(seen.transientParent, form_.windowHandle());
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.clicksWhileOpen, 0);
+    // The same click reaches the button once the box is closed.
+    QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, QPoint(50, 15));
+    EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(BoxOwner, AnErrorBoxBelongsToTheMainFormAndIsModalToIt) {
+    const Ownership seen =
+        ownershipOf([] { tk::showErrorBox(QStringLiteral("Stream-Lesefehler")); });
+
+    EXPECT_EQ(seen.owner, &form_);
+    EXPECT_EQ(seen.transientParent, form_.windowHandle());
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.clicksWhileOpen, 0);
+}
+
+TEST(MainWindow, IsTheVisibleFormBeforeAHiddenOne) {
+    tk::Form hidden;
+    tk::Form shown;
+    shown.show();
+    EXPECT_EQ(tk::mainWindow(), &shown);
+}
+
+// An error of the create event comes before the form is shown: the box belongs to the form
+// all the same.
+TEST(MainWindow, OwnsABoxBeforeItIsShown) {
+    tk::Form form;
+    QWidget* owner = nullptr;
+    BoxLog log([&](const tk::ShownBox& box) { owner = box.dialog.parentWidget(); });
+    tk::showErrorBox(QStringLiteral("Datei blank.bmp kann nicht geöffnet werden"));
+
+    EXPECT_EQ(log.boxes().size(), 1U);
+    EXPECT_EQ(owner, &form);
+}
 
 TEST(ErrorBox, ShowsTheErrorIconOneButtonAndTheTextWithItsFullStop) {
     bool iconShown = false;
