@@ -123,7 +123,8 @@ if ! xs_poll 10 started; then
     xs_fail "the window at start does not show the pictures"
 fi
 
-act() { "$python" "$actor" --pid "$XS_PID" "$@"; }
+# -B: the run leaves no compiled Python in the source tree.
+act() { "$python" -B "$actor" --pid "$XS_PID" "$@"; }
 
 # The deal, by the button's action; the window is not active, neither for Weston nor for Qt.
 ws_is_active "$XS_MAIN" && xs_fail "the main window has the keyboard"
