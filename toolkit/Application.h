@@ -2,31 +2,26 @@
 
 #include "Form.h"
 
-#include <QApplication>
-
 #include <memory>
 #include <utility>
 
 namespace tk {
 
-// The running program: Qt's application object and its event loop. It names the program's
-// desktop entry (the app id of its windows on Wayland) and gives every window the program's
-// icon from the icon theme.
+// The running program: the platform's application and its message loop.
 class Application {
 public:
     Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
-    // Shows the main window and runs the event loop until it is closed.
+    // Shows the main window and runs the message loop until it is closed.
     int run(Form& mainForm);
 
 private:
-    QApplication application_;
+    struct Native;
+    std::unique_ptr<Native> native_;
 };
-
-// The program's main window, which owns every box: the form that run() shows; before that (a
-// box of the create event), or where no Application runs the loop (the tests), the top-level
-// form, a visible one first. Null when there is no form.
-Form* mainWindow();
 
 // Creates a form and runs its create event; an error in it is shown at once and the rest of
 // the handler is skipped, and the form is there all the same.

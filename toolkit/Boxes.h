@@ -1,24 +1,26 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "KeyCodes.h"
 
 #include <exception>
 #include <functional>
-
-class QDialog;
+#include <string>
+#include <vector>
 
 namespace tk {
 
 enum class BoxIcon { None, Error };
 
-// What a box shows, as seen on the screen while it is open.
+// The platform's own box behind a shown box; each backend defines it.
+struct NativeBox;
+
+// What a box shows, as seen on the screen while it is open. Texts are UTF-8.
 struct ShownBox {
-    QString title;
-    QString text; // line breaks as '\n'
+    std::string title;
+    std::string text; // line breaks as '\n'
     BoxIcon icon = BoxIcon::None;
-    QStringList buttons;
-    QDialog& dialog;
+    std::vector<std::string> buttons;
+    NativeBox& box;
 };
 
 // A test's view of every box: called while the real modal box is open, inside its own event
@@ -28,16 +30,14 @@ struct ShownBox {
 using BoxObserver = std::function<void(const ShownBox&)>;
 BoxObserver setBoxObserver(BoxObserver observer);
 
-// A modal notice: no icon, one button "OK", which Enter and Escape press too; the text
-// wrapped at half the screen's width; titled with the application's title. It belongs to the
-// main window (tk::mainWindow), active or not, which keeps it above that window; centred on
-// the screen where the program may place its windows (on Wayland the compositor places it).
-// Returns when the box is closed; until then input to every other window is blocked.
-void showMessageBox(const QString& text);
+// A modal notice: no icon, one button "OK", which Enter and Escape press too; owned by the main
+// window, which is disabled while it is open; titled with the application's title. Returns
+// when the box is closed.
+void showMessageBox(const std::string& text);
 
 // The box for an error that stopped an event handler: the error icon, one button, the
 // application's title, and the error's text with its closing full stop.
-void showErrorBox(const QString& errorText);
+void showErrorBox(const std::string& errorText);
 void showErrorBox(const std::exception& error);
 
 } // namespace tk

@@ -1,28 +1,20 @@
 #include "WindowFixture.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
-#include <QApplication>
-#include <QDialog>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-QAccessibleInterface* accessibleOf(QWidget* control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    EXPECT_NE(accessible, nullptr);
-    return accessible;
+using tk::testing::accessibleOf;
+using tk::testing::Role;
+
+std::string nameOf(const tk::Control* control) {
+    return accessibleOf(*control).name;
 }
 
-QString nameOf(QWidget* control) {
-    return accessibleOf(control)->text(QAccessible::Name);
-}
-
-QString descriptionOf(QWidget* control) {
-    return accessibleOf(control)->text(QAccessible::Description);
+std::string descriptionOf(const tk::Control* control) {
+    return accessibleOf(*control).description;
 }
 
 class ScreenReader : public CardTableWindow {
@@ -33,56 +25,57 @@ protected:
     }
 
     // What a screen reader reads for the six piles and the table, right now.
-    QStringList descriptions() {
-        QStringList texts;
+    Lines descriptions() {
+        Lines texts;
         for (std::size_t p = 1; p <= PileCount; ++p) {
-            texts << descriptionOf(pile(p));
+            texts.push_back(descriptionOf(pile(p)));
         }
-        texts << descriptionOf(form_->Image7);
+        texts.push_back(descriptionOf(form_->Image7));
         return texts;
     }
 };
 
 TEST_F(ScreenReader, NamesEveryControlAndTheWindow) {
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        EXPECT_EQ(nameOf(pile(p)), QStringLiteral("Stapel %1").arg(p));
-        EXPECT_EQ(accessibleOf(pile(p))->role(), QAccessible::Graphic);
+        EXPECT_EQ(nameOf(pile(p)), "Stapel " + std::to_string(p));
+        EXPECT_EQ(accessibleOf(*pile(p)).role, Role::Graphic);
     }
-    EXPECT_EQ(nameOf(form_->Image7), QStringLiteral("Tisch"));
-    EXPECT_EQ(accessibleOf(form_->Image7)->role(), QAccessible::Graphic);
-    EXPECT_EQ(nameOf(form_->Memo1), QStringLiteral("Werte"));
-    EXPECT_EQ(accessibleOf(form_->Memo1)->role(), QAccessible::EditableText);
-    EXPECT_EQ(nameOf(form_->Button1), QStringLiteral("Karten ziehen"));
+    EXPECT_EQ(nameOf(form_->Image7), std::string("Tisch"));
+    EXPECT_EQ(accessibleOf(*form_->Image7).role, Role::Graphic);
+    EXPECT_EQ(nameOf(form_->Memo1), std::string("Werte"));
+    EXPECT_EQ(accessibleOf(*form_->Memo1).role, Role::EditableText);
+    EXPECT_EQ(nameOf(form_->Button1), std::string("Karten ziehen"));
     EXPECT_EQ(descriptionOf(form_->Button1),
-              QStringLiteral("Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die "
-                             "Bonuskarte auf Stapel 1 bis 6 legen. F1: Info, F2: Hilfe."));
-    EXPECT_TRUE(accessibleOf(form_->Button2)->state().invisible);
-    EXPECT_FALSE(accessibleOf(form_->Button2)->state().focusable);
-    EXPECT_EQ(nameOf(form_.get()), QStringLiteral("Quendelhof"));
-    EXPECT_EQ(accessibleOf(form_.get())->role(), QAccessible::Window);
+              "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die "
+              "Bonuskarte auf Stapel 1 bis 6 legen. F1: Info, F2: Hilfe.");
+    EXPECT_EQ(accessibleOf(*form_->Button1).role, Role::Button);
+    EXPECT_TRUE(accessibleOf(*form_->Button2).invisible);
+    EXPECT_FALSE(accessibleOf(*form_->Button2).focusable);
+    EXPECT_EQ(nameOf(form_.get()), "Quendelhof");
+    EXPECT_EQ(accessibleOf(*form_).role, Role::Window);
 }
 
 TEST_F(ScreenReader, NoticesAreAlertsWithTheirWholeText) {
-    std::vector<std::pair<QAccessible::Role, QString>> seen;
+    std::vector<std::pair<Role, std::string>> seen;
     const BoxLog boxes([&](const tk::ShownBox& box) {
-        QAccessibleInterface* accessible = accessibleOf(&box.dialog);
-        seen.emplace_back(accessible->role(), accessible->text(QAccessible::Description));
+        const tk::testing::Accessible accessible = accessibleOf(box);
+        seen.emplace_back(accessible.role, accessible.description);
     });
     useCoin(1);
     click(form_->Button1);
-    press(Qt::Key_F2);
+    press(tk::vk::F2);
     ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0], std::pair(QAccessible::AlertMessage, NoticeOfTwo));
-    EXPECT_EQ(seen[1].first, QAccessible::AlertMessage);
-    EXPECT_TRUE(seen[1].second.startsWith(QStringLiteral("HILFE\nEigentlich")));
-    EXPECT_TRUE(seen[1].second.endsWith(QStringLiteral("\nkann auch kopiert werden.")));
+    EXPECT_EQ(seen[0], std::pair(Role::Alert, NoticeOfTwo));
+    EXPECT_EQ(seen[1].first, Role::Alert);
+    EXPECT_TRUE(seen[1].second.starts_with("HILFE\nEigentlich"));
+    EXPECT_TRUE(seen[1].second.ends_with("\nkann auch kopiert werden."));
 }
 
 struct TableCase {
     const char* name;
     unsigned coin;
     std::vector<std::size_t> pileClicks; // after the draw; none: no draw at all
-    QStringList descriptions;            // piles 1 to 6, then the table
+    Lines descriptions;                  // piles 1 to 6, then the table
 
     friend void PrintTo(const TableCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -101,7 +94,7 @@ TEST_P(TableDescriptions, FollowTheTableAfterEveryRefresh) {
     EXPECT_EQ(descriptions(), row.descriptions);
 }
 
-const QString Empty = QStringLiteral("leer");
+const std::string Empty = "leer";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, TableDescriptions,
@@ -133,24 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A card picture that fails must not leave the screen reader with the previous table, not
 // even while the error box is still open.
 TEST_F(ScreenReader, DescriptionsTellTheTableWhileACardPictureFails) {
-    removeFile(QStringLiteral("3.bmp"));
+    removeFile("3.bmp");
     useCoin(0);
     click(form_->Button1);
     useCoin(1);
-    std::vector<QStringList> readWhileOpen;
+    std::vector<Lines> readWhileOpen;
     const BoxLog boxes([&](const tk::ShownBox&) { readWhileOpen.push_back(descriptions()); });
     click(form_->Button1);
 
-    const QStringList dealt{"1, 2, 3. Summe 6.",
-                            "3, 3, 4. Summe 10.",
-                            "4, 4, 4. Summe 12.",
-                            "5, 5, 5. Summe 15.",
-                            "5, 6, 6. Summe 17.",
-                            "6, 6, Joker zählt 6. Summe 18.",
-                            "Summen: 6, 10, 12, 15, 17, 18."};
-    ASSERT_EQ(boxes.texts(), (QStringList{QStringLiteral("Datei 3.bmp kann nicht geöffnet werden."),
-                                          NoticeOfTwo}));
-    EXPECT_EQ(readWhileOpen, (std::vector<QStringList>{dealt, dealt}));
+    const Lines dealt{"1, 2, 3. Summe 6.",
+                      "3, 3, 4. Summe 10.",
+                      "4, 4, 4. Summe 12.",
+                      "5, 5, 5. Summe 15.",
+                      "5, 6, 6. Summe 17.",
+                      "6, 6, Joker zählt 6. Summe 18.",
+                      "Summen: 6, 10, 12, 15, 17, 18."};
+    ASSERT_EQ(boxes.texts(),
+              (Lines{std::string("Datei 3.bmp kann nicht geöffnet werden."), NoticeOfTwo}));
+    EXPECT_EQ(readWhileOpen, (std::vector<Lines>{dealt, dealt}));
     EXPECT_EQ(descriptions(), dealt);
 }
 

@@ -1,10 +1,12 @@
 #include "Boxes.h"
 
-#include "Accessibility.h"
-#include "Application.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "FocusReturn.h"
+#include "MainWindow.h"
+#include "NativeBox.h"
+#include "NativeControl.h"
+#include "QtAccessibility.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,7 +46,7 @@ public:
     Box(BoxIcon icon, const QString& text, QWidget* owner)
         : QDialog(owner)
         , icon_(icon) {
-        setWindowTitle(applicationTitle());
+        setWindowTitle(toQString(applicationTitle()));
         setModal(true);
         // Read out as an alert, with the whole text, the moment it comes up.
         setAccessibleRole(*this, QAccessible::AlertMessage);
@@ -94,11 +96,12 @@ private:
         if (!observer) {
             return;
         }
-        QStringList buttons;
+        std::vector<std::string> buttons;
         for (const QPushButton* button : findChildren<QPushButton*>()) {
-            buttons << button->text();
+            buttons.push_back(toUtf8(button->text()));
         }
-        observer(ShownBox{windowTitle(), label_->text(), icon_, buttons, *this});
+        NativeBox native{*this};
+        observer(ShownBox{toUtf8(windowTitle()), toUtf8(label_->text()), icon_, buttons, native});
         if (isVisible()) {
             accept();
         }
@@ -108,11 +111,9 @@ private:
     QLabel* label_ = nullptr;
 };
 
-void showBox(BoxIcon icon, const QString& text) {
+void showBox(BoxIcon icon, const std::string& text) {
     const FocusReturn focusReturn;
-    // Owned by the main window whether it is active or not, so that the window system keeps
-    // the box above it.
-    Box box(icon, withLineBreaks(text), mainWindow());
+    Box box(icon, toQString(withLineBreaks(text)), mainWindow());
     box.exec();
 }
 
@@ -122,16 +123,16 @@ BoxObserver setBoxObserver(BoxObserver observer) {
     return std::exchange(boxObserver(), std::move(observer));
 }
 
-void showMessageBox(const QString& text) {
+void showMessageBox(const std::string& text) {
     showBox(BoxIcon::None, text);
 }
 
-void showErrorBox(const QString& errorText) {
+void showErrorBox(const std::string& errorText) {
     showBox(BoxIcon::Error, withFullStop(errorText));
 }
 
 void showErrorBox(const std::exception& error) {
-    showErrorBox(QString::fromUtf8(error.what()));
+    showErrorBox(std::string(error.what()));
 }
 
 } // namespace tk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace tk {
+
+// Shows the widget to a screen reader in the given role instead of the one Qt gives its class:
+// a plain widget would be an unnamed "filler", a dialog a plain "dialog".
+void setAccessibleRole(QWidget& control, QAccessible::Role role);
+
+// Tells Qt's accessibility layer that the box has just come up as an alert.
+void announceAlert(QWidget& box);
+
+} // namespace tk
