@@ -12,6 +12,7 @@ packages=(
     tesseract-ocr tesseract-ocr-deu
     fonts-dejavu-core
     dbus-daemon at-spi2-core python3-pyatspi
+    weston qt6-wayland wl-clipboard
     dpkg-dev file desktop-file-utils lintian appstream
     time
 )

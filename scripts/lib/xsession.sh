@@ -52,6 +52,13 @@ xs_start_program() {
 
 xs_program_alive() { kill -0 "$XS_PID" 2>/dev/null; }
 
+xs_stop_program() {
+    if [ -n "${XS_PID:-}" ] && kill "$XS_PID" 2>/dev/null; then
+        wait "$XS_PID" 2>/dev/null || true
+    fi
+    XS_PID=
+}
+
 xs_stop_all() {
     local pid
     for pid in ${XS_PID:-} ${XS_XVFB_PID:-}; do
@@ -154,8 +161,20 @@ xs_close_notice() {
     xs_poll 10 xs_window_gone "$1" || xs_fail "the message box did not close on Return"
 }
 
+# xs_move_pointer X Y: the pointer to a point of the screen. (xdotool's --sync waits for a
+# move, which does not come when the pointer is there already.)
+xs_move_pointer() {
+    local x= y=
+    eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=[0-9]+$' | tr XY xy)"
+    [ "$x" = "$1" ] && [ "$y" = "$2" ] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
+
 # xs_click X Y: a left click at a point of the screen.
-xs_click() { xdotool mousemove --sync "$1" "$2" click 1; }
+xs_click() {
+    xs_move_pointer "$1" "$2"
+    xdotool click 1
+}
 
 # xs_screenshot FILE: the whole screen as PNG.
 xs_screenshot() { import -window root "$1"; }
