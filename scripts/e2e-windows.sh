@@ -60,14 +60,7 @@ wine_prepare "${prefix:-$tmp/prefix}"
 wine_set_dpi "$dpi"
 xs_start_program "$workdir" "$tmp/program.log" wine quendelhof.exe
 
-# The text of a window, read from a screenshot scaled to three times the size at 96 dpi.
-read_window() {
-    local x y w h
-    xs_screenshot "$tmp/read.png"
-    read -r x y w h <<<"$(xs_geometry "$1")"
-    convert "$tmp/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize "$((300 / scale))%" "$tmp/read-3x.png"
-    tesseract "$tmp/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
-}
+read_window() { xs_read_window "$1" "$tmp" "$scale"; }
 
 # The main window and the boxes all carry the application's title; the boxes are the others.
 xs_visible_windows() {
@@ -170,11 +163,7 @@ notice "Es ist noch eine 1 hinzuzuf"
 key "$one"
 no_notice
 
-expected=$(awk -v two="$two" -v one="$one" '
-    { n = 5; if ($1 == two) $(n++) = 2; if ($1 == one) $(n) = 1
-      best = 0; sum = 0; wild = 0
-      for (i = 2; i <= 6; i++) { if ($i == 7) wild = 1; else { sum += $i; if ($i > best) best = $i } }
-      $7 = sum + (wild ? best : 0); print }' "$tmp/drawn.piles")
+expected=$(xs_with_bonus_cards "$tmp/drawn.piles" "$two" "$one")
 placed() {
     xs_screenshot "$tmp/placed.png"
     check_screen table "$tmp/placed.png" "$tmp/start.png" >"$tmp/placed.piles" 2>"$tmp/placed.log" &&

@@ -99,14 +99,7 @@ else
         env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$program"
 fi
 
-# The text of a window, read from a screenshot scaled three times.
-read_window() {
-    local x y w h
-    xs_screenshot "$tmp/read.png"
-    read -r x y w h <<<"$(xs_geometry "$1")"
-    convert "$tmp/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize 300% "$tmp/read-3x.png"
-    tesseract "$tmp/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
-}
+read_window() { xs_read_window "$1" "$tmp" 1; }
 
 # The error box of a failed start comes before the window, and has the same title.
 xs_find_main Quendelhof
@@ -244,11 +237,7 @@ notice "Es ist noch eine 1 hinzuzuf"
 xs_click $(pile_middle "$one")
 
 # Each pile as dealt, with the bonus cards where they were placed.
-expected=$(awk -v two="$two" -v one="$one" '
-    { n = 5; if ($1 == two) $(n++) = 2; if ($1 == one) $(n) = 1
-      best = 0; sum = 0; wild = 0
-      for (i = 2; i <= 6; i++) { if ($i == 7) wild = 1; else { sum += $i; if ($i > best) best = $i } }
-      $7 = sum + (wild ? best : 0); print }' "$tmp/drawn.piles")
+expected=$(xs_with_bonus_cards "$tmp/drawn.piles" "$two" "$one")
 placed() {
     xs_screenshot "$tmp/placed.png"
     check_screen table "$tmp/placed.png" "$tmp/start.png" >"$tmp/placed.piles" 2>"$tmp/placed.log" &&

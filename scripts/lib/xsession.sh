@@ -178,3 +178,25 @@ xs_click() {
 
 # xs_screenshot FILE: the whole screen as PNG.
 xs_screenshot() { import -window root "$1"; }
+
+# xs_read_window WINDOW TMP [SCALE]: the text of a window, read with tesseract from a screenshot
+# (kept in TMP) enlarged to three times the window's size at a scale of 1.
+xs_read_window() {
+    local x y w h scale=${3:-1}
+    xs_screenshot "$2/read.png"
+    read -r x y w h <<<"$(xs_geometry "$1")"
+    convert "$2/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize "$((300 / scale))%" \
+        "$2/read-3x.png"
+    tesseract "$2/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
+}
+
+# xs_with_bonus_cards PILES TWO ONE: the piles as the window-checker prints them (pile, slots 1
+# to 5, total), with the 2 placed on pile TWO and the 1 on pile ONE and every total scored anew
+# (the wild card counts as the highest other card of its pile).
+xs_with_bonus_cards() {
+    awk -v two="$2" -v one="$3" '
+        { n = 5; if ($1 == two) $(n++) = 2; if ($1 == one) $(n) = 1
+          best = 0; sum = 0; wild = 0
+          for (i = 2; i <= 6; i++) { if ($i == 7) wild = 1; else { sum += $i; if ($i > best) best = $i } }
+          $7 = sum + (wild ? best : 0); print }' "$1"
+}
