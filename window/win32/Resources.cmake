@@ -1,6 +1,6 @@
 # The Windows program's icon, version and manifest, compiled into quendelhof.exe. The icon is
-enable_language(RC)
 # drawn by the Linux build's picture tool (QUENDELHOF_DRAW_PICTURES), as the Linux icon is.
+enable_language(RC)
 set(resources ${CMAKE_CURRENT_BINARY_DIR}/resources)
 set(QUENDELHOF_ICON ${resources}/pictures/quendelhof.ico)
 set(QUENDELHOF_ICON ${QUENDELHOF_ICON} PARENT_SCOPE)
