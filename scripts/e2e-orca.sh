@@ -163,7 +163,7 @@ xs_find_main Quendelhof
 # No window manager: it would give the new window the keyboard; from here on only keys.
 xs_focus "$XS_MAIN"
 
-"$python" "$screenreader/hear_with_orca.py" --pid "$XS_PID" --speech "$spoken" \
+"$python" -B "$screenreader/hear_with_orca.py" --pid "$XS_PID" --speech "$spoken" \
     --orca-log "$tmp/orca-debug.txt" --orca-log-from "$orca_log_from" ||
     xs_fail "what Orca said is not what a blind player should hear"
 xs_program_alive || xs_fail "the program ended"

@@ -80,7 +80,7 @@ read -r wx wy ww wh <<<"$(xs_geometry "$XS_MAIN")"
 # No window manager: it would give the new window the keyboard; from here on only keys.
 xs_focus "$XS_MAIN"
 
-"$python" "$reader" --pid "$XS_PID" --pictures "$workdir" --checker "$checker" \
+"$python" -B "$reader" --pid "$XS_PID" --pictures "$workdir" --checker "$checker" \
     --window "$wx,$wy,$ww,$wh" --shots "$tmp" ||
     xs_fail "the screen reader's run failed"
 xs_program_alive || xs_fail "the program ended"

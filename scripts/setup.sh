@@ -14,6 +14,7 @@ packages=(
     fonts-dejavu-core
     dbus-daemon at-spi2-core python3-pyatspi
     orca speech-dispatcher python3-speechd locales procps
+    weston qt6-wayland wl-clipboard
     dpkg-dev file desktop-file-utils lintian appstream
     time
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 struct CardTable;
 class TableNews;
@@ -15,7 +15,7 @@ void describeTableForScreenReaders(TForm1& form, const CardTable& table);
 
 // The screen reader's description of a box that comes up now: the news so far. From the first
 // box on, the draw button no longer names its keys.
-QString describeBoxForScreenReaders(TForm1& form, TableNews& news);
+std::string describeBoxForScreenReaders(TForm1& form, TableNews& news);
 
 // Tells a screen reader at once the news that no box told.
 void announceNewsLeft(TForm1& form, TableNews& news);

@@ -1,9 +1,12 @@
 #include "Boxes.h"
 
-#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "BoxText.h"
 #include "FocusReturn.h"
+#include "MainWindow.h"
+#include "NativeBox.h"
+#include "NativeControl.h"
+#include "QtAccessibility.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,7 +46,7 @@ public:
     Box(BoxIcon icon, const QString& text, const QString& description, QWidget* owner)
         : QDialog(owner)
         , icon_(icon) {
-        setWindowTitle(applicationTitle());
+        setWindowTitle(toQString(applicationTitle()));
         setModal(true);
         // An alert: a screen reader reads it the moment its window becomes active, its title
         // and the text of its label (which Orca finds as the label no control is labelled by),
@@ -95,12 +98,13 @@ private:
         if (!observer) {
             return;
         }
-        QStringList buttons;
+        std::vector<std::string> buttons;
         for (const QPushButton* button : findChildren<QPushButton*>()) {
-            buttons << button->text();
+            buttons.push_back(toUtf8(button->text()));
         }
-        observer(ShownBox{windowTitle(), label_->text(), icon_, accessibleDescription(), buttons,
-                          *this});
+        NativeBox native{*this};
+        observer(ShownBox{toUtf8(windowTitle()), toUtf8(label_->text()), icon_,
+                          toUtf8(accessibleDescription()), buttons, native});
         if (isVisible()) {
             accept();
         }
@@ -110,9 +114,9 @@ private:
     QLabel* label_ = nullptr;
 };
 
-void showBox(BoxIcon icon, const QString& text, const QString& description) {
+void showBox(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
-    Box box(icon, withLineBreaks(text), description, QApplication::activeWindow());
+    Box box(icon, toQString(withLineBreaks(text)), toQString(description), mainWindow());
     box.exec();
 }
 
@@ -122,16 +126,16 @@ BoxObserver setBoxObserver(BoxObserver observer) {
     return std::exchange(boxObserver(), std::move(observer));
 }
 
-void showMessageBox(const QString& text, const QString& description) {
+void showMessageBox(const std::string& text, const std::string& description) {
     showBox(BoxIcon::None, text, description);
 }
 
-void showErrorBox(const QString& errorText, const QString& description) {
+void showErrorBox(const std::string& errorText, const std::string& description) {
     showBox(BoxIcon::Error, withFullStop(errorText), description);
 }
 
-void showErrorBox(const std::exception& error, const QString& description) {
-    showErrorBox(QString::fromUtf8(error.what()), description);
+void showErrorBox(const std::exception& error, const std::string& description) {
+    showErrorBox(std::string(error.what()), description);
 }
 
 } // namespace tk

@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "QtAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
@@ -34,39 +34,9 @@ void installRoleFactory() {
 
 } // namespace
 
-void setAccessibleName(QWidget& control, const QString& name) {
-    if (control.accessibleName() != name) {
-        control.setAccessibleName(name);
-    }
-}
-
-void setAccessibleDescription(QWidget& control, const QString& description) {
-    if (control.accessibleDescription() != description) {
-        control.setAccessibleDescription(description);
-    }
-}
-
 void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     installRoleFactory();
     control.setProperty(RoleProperty, static_cast<int>(role));
-}
-
-Announcer::Announcer(QWidget& window)
-    : notification_(new QWidget(&window)) {
-    notification_->setObjectName(QStringLiteral("news"));
-    notification_->setFocusPolicy(Qt::NoFocus);
-    notification_->setGeometry(0, 0, 0, 0);
-    notification_->hide();
-    setAccessibleRole(*notification_, QAccessible::Notification);
-}
-
-void Announcer::announce(const QString& news) {
-    if (news.isEmpty()) {
-        return;
-    }
-    setAccessibleDescription(*notification_, news);
-    QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace tk
