@@ -74,7 +74,11 @@ orca_pid= speech_pid=
 finish() {
     local status=$?
     xs_stop_all
-    [ -n "$orca_pid" ] && a11y_stop_tree "$orca_pid"
+    # Waited for, so that the next run's Orca does not find this one still there.
+    if [ -n "$orca_pid" ]; then
+        a11y_stop_tree "$orca_pid"
+        wait "$orca_pid" 2>/dev/null || true
+    fi
     [ -n "$speech_pid" ] && a11y_stop_tree "$speech_pid"
     a11y_stop_bus
     if ((status != 0)) && [ -s "$tmp/spoken.jsonl" ]; then
