@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +20,13 @@ constexpr int LastSlotTop = 4 * SlotStep;
 
 struct CardFile {
     CardFile() { testcards::writePictureSet(folder.path()); }
-    QTemporaryDir folder;
-    QString path() const { return testcards::cardPath(folder.path(), CardValue); }
+    TempFolder folder;
+    std::string path() const { return testcards::cardPath(folder.path(), CardValue).string(); }
 };
 
 void ToolkitLoadAndDrawCard(benchmark::State& state) {
     const CardFile file;
-    const std::string path = file.path().toStdString();
+    const std::string path = file.path();
     tk::Bitmap pile(PileWidth, PileHeight, TableGreen);
     tk::Canvas canvas(pile);
     tk::Bitmap card;
@@ -35,7 +34,7 @@ void ToolkitLoadAndDrawCard(benchmark::State& state) {
     for (auto _ : state) {
         card.load(path);
         canvas.drawBitmap(0, LastSlotTop, card);
-        benchmark::DoNotOptimize(pile.image().constBits());
+        benchmark::DoNotOptimize(pile.data());
     }
 }
 BENCHMARK(ToolkitLoadAndDrawCard);
@@ -44,9 +43,10 @@ BENCHMARK(ToolkitLoadAndDrawCard);
 // told it is a BMP, its quickest way to a picture from a file.
 void QtLoadAndDrawCardAs(benchmark::State& state, const char* format) {
     const CardFile file;
-    const QString path = file.path();
+    const QString path = QString::fromStdString(file.path());
     QImage pile(PileWidth, PileHeight, QImage::Format_RGB32);
-    pile.fill(tk::qcolorOf(TableGreen));
+    const RgbChannels green = channelsOf(TableGreen);
+    pile.fill(QColor(green.red, green.green, green.blue));
     for (auto _ : state) {
         const QImage card(path, format);
         QPainter painter(&pile);

@@ -3,6 +3,7 @@
 #include "FirstFrame.h"
 
 #include "Application.h"
+#include "NativeControl.h"
 #include "Unit1.h"
 
 #include "CardTable.h"
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
     tk::Application application(argc, argv);
     static CardTable table;
     const auto form = tk::createForm<TForm1>(table);
-    new QuitAfterFirstPaint(*form); // owned by the form
+    new QuitAfterFirstPaint(*tk::widgetOf(*form)); // owned by the form's window
     return application.run(*form);
 }

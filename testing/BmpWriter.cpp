@@ -2,7 +2,7 @@
 
 #include "BmpBuilder.h"
 
-#include <QFile>
+#include <fstream>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,14 +27,14 @@ BmpFields fieldsOf(int width, int height, int bitsPerPixel) {
     return fields;
 }
 
-QByteArray bytesOf(const BmpFields& fields) {
+std::string bytesOf(const BmpFields& fields) {
     const std::vector<std::uint8_t> bytes = buildBmp(fields);
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
 
-QByteArray bitmap24(int width, int height, const PixelAt& pixelAt) {
+std::string bitmap24(int width, int height, const PixelAt& pixelAt) {
     BmpFields fields = fieldsOf(width, height, 24);
     const std::size_t padding = rowBytes(width, 24) - 3 * static_cast<std::size_t>(width);
     for (int y = height - 1; y >= 0; --y) {
@@ -49,11 +49,11 @@ QByteArray bitmap24(int width, int height, const PixelAt& pixelAt) {
     return bytesOf(fields);
 }
 
-QByteArray bitmap24(int width, int height, tk::Color fill) {
+std::string bitmap24(int width, int height, tk::Color fill) {
     return bitmap24(width, height, [fill](int, int) { return fill; });
 }
 
-QByteArray monochrome(int width, int height, const std::function<bool(int x, int y)>& whiteAt) {
+std::string monochrome(int width, int height, const std::function<bool(int x, int y)>& whiteAt) {
     BmpFields fields = fieldsOf(width, height, 1);
     fields.palette = {0x000000, 0xFFFFFF}; // index 0 black, index 1 white
     fields.colorsUsed = 2;
@@ -70,10 +70,12 @@ QByteArray monochrome(int width, int height, const std::function<bool(int x, int
     return bytesOf(fields);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write test file " + path.toStdString());
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        throw std::runtime_error("cannot write test file " + path.string());
     }
 }
 

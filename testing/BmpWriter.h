@@ -2,24 +2,23 @@
 
 #include "Color.h"
 
-#include <QByteArray>
-#include <QString>
-
+#include <filesystem>
 #include <functional>
+#include <string>
 
-// Small Windows bitmap files for tests and benchmarks that work with Qt and the toolkit's
-// colours, laid out by the builder in BmpBuilder.h.
+// Small Windows bitmap files in the toolkit's colours for tests and benchmarks, laid out by the
+// builder in BmpBuilder.h. A file's bytes are kept in a std::string.
 namespace bmptest {
 
 using PixelAt = std::function<tk::Color(int x, int y)>;
 
 // A 24-bit bottom-up bitmap; the pixel function is asked in picture coordinates, top row 0.
-QByteArray bitmap24(int width, int height, const PixelAt& pixelAt);
-QByteArray bitmap24(int width, int height, tk::Color fill);
+std::string bitmap24(int width, int height, const PixelAt& pixelAt);
+std::string bitmap24(int width, int height, tk::Color fill);
 
 // A 1-bit bitmap with a black (index 0) and white (index 1) palette.
-QByteArray monochrome(int width, int height, const std::function<bool(int x, int y)>& whiteAt);
+std::string monochrome(int width, int height, const std::function<bool(int x, int y)>& whiteAt);
 
-void writeFile(const QString& path, const QByteArray& bytes);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
 } // namespace bmptest

@@ -4,7 +4,7 @@
 
 #include "CardTable.h"
 
-#include <QDir>
+#include <string>
 
 namespace testcards {
 
@@ -18,7 +18,7 @@ tk::Color faceOf(std::uint16_t card) {
     return tk::colorFromRgb(30 * card, 220 - 25 * card, 40 + 20 * card);
 }
 
-QByteArray card(std::uint16_t value) {
+std::string card(std::uint16_t value) {
     return bmptest::bitmap24(CardWidth, CardHeight, [value](int x, int y) {
         const bool frame =
             x < Frame || y < Frame || x >= CardWidth - Frame || y >= CardHeight - Frame;
@@ -26,40 +26,39 @@ QByteArray card(std::uint16_t value) {
     });
 }
 
-QByteArray pileBackground() {
+std::string pileBackground() {
     return bmptest::bitmap24(71, 172, PileBackground);
 }
 
-QByteArray table() {
+std::string table() {
     return bmptest::bitmap24(529, 201, Table);
 }
 
-QByteArray truncatedCard() {
-    const QByteArray whole = card(3);
-    return whole.left(whole.size() / 2);
+std::string truncatedCard() {
+    const std::string whole = card(3);
+    return whole.substr(0, whole.size() / 2);
 }
 
-QString cardPath(const QString& folder, std::uint16_t value) {
-    return QDir(folder).filePath(QStringLiteral("%1.bmp").arg(value));
+std::filesystem::path cardPath(const std::filesystem::path& folder, std::uint16_t value) {
+    return folder / (std::to_string(value) + ".bmp");
 }
 
-void writePictureSet(const QString& folder) {
-    const QDir dir(folder);
-    bmptest::writeFile(dir.filePath(QStringLiteral("blank.bmp")), pileBackground());
-    bmptest::writeFile(dir.filePath(QStringLiteral("blank2.bmp")), table());
+void writePictureSet(const std::filesystem::path& folder) {
+    bmptest::writeFile(folder / "blank.bmp", pileBackground());
+    bmptest::writeFile(folder / "blank2.bmp", table());
     for (std::uint16_t value = 0; value <= WildCard; ++value) {
         bmptest::writeFile(cardPath(folder, value), card(value));
     }
 }
 
 PictureFolder::PictureFolder()
-    : previous_(QDir::currentPath()) {
+    : previous_(std::filesystem::current_path()) {
     writePictureSet(folder_.path());
-    QDir::setCurrent(folder_.path());
+    std::filesystem::current_path(folder_.path());
 }
 
 PictureFolder::~PictureFolder() {
-    QDir::setCurrent(previous_);
+    std::filesystem::current_path(previous_);
 }
 
 } // namespace testcards

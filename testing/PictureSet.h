@@ -2,11 +2,11 @@
 
 #include "Color.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
+#include "TempFolder.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 // The picture set that the tests and the benchmarks write for themselves, with the names the
 // program reads. Every card is 71 x 100: a see-through frame two pixels wide around a face of
@@ -18,16 +18,16 @@ inline constexpr tk::Color PileBackground = 0x00808080; // blank.bmp
 inline constexpr tk::Color Table = 0x00224411;          // blank2.bmp, also at (500, 100)
 tk::Color faceOf(std::uint16_t card);
 
-QByteArray card(std::uint16_t value);
-QByteArray pileBackground();
-QByteArray table();
+std::string card(std::uint16_t value);
+std::string pileBackground();
+std::string table();
 // A card picture whose header promises more pixels than the file holds.
-QByteArray truncatedCard();
+std::string truncatedCard();
 
 // Writes blank.bmp, blank2.bmp and 0.bmp to 7.bmp into the folder.
-void writePictureSet(const QString& folder);
+void writePictureSet(const std::filesystem::path& folder);
 // The file name of one card in that folder.
-QString cardPath(const QString& folder, std::uint16_t value);
+std::filesystem::path cardPath(const std::filesystem::path& folder, std::uint16_t value);
 
 // A temporary folder holding the set, the current directory while it lives: the window reads
 // its pictures from there.
@@ -39,8 +39,8 @@ public:
     PictureFolder& operator=(const PictureFolder&) = delete;
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    TempFolder folder_;
+    std::filesystem::path previous_;
 };
 
 } // namespace testcards

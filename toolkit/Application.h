@@ -2,23 +2,25 @@
 
 #include "Form.h"
 
-#include <QApplication>
-
 #include <memory>
 #include <utility>
 
 namespace tk {
 
-// The running program: Qt's application object and its event loop.
+// The running program: the platform's application and its message loop.
 class Application {
 public:
     Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
-    // Shows the main window and runs the event loop until it is closed.
+    // Shows the main window and runs the message loop until it is closed.
     int run(Form& mainForm);
 
 private:
-    QApplication application_;
+    struct Native;
+    std::unique_ptr<Native> native_;
 };
 
 // Creates a form and runs its create event; an error in it is shown at once and the rest of

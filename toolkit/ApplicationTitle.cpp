@@ -1,21 +1,31 @@
 #include "ApplicationTitle.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include <algorithm>
+#include <cctype>
 
 namespace tk {
 
-QString titleFromProgramFile(const QString& path) {
-    const QString fileName = QFileInfo(path).fileName();
-    const QString name = fileName.left(fileName.indexOf(u'.'));
-    return name.left(1).toUpper() + name.mid(1).toLower();
+namespace {
+
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-QString applicationTitle() {
-    if (QCoreApplication::instance() == nullptr) {
-        return {};
+} // namespace
+
+// Program file names are ASCII; both kinds of path separator end a folder name.
+std::string titleFromProgramFile(const std::string& path) {
+    const std::size_t folderEnd = path.find_last_of("/\\");
+    std::string name = path.substr(folderEnd == std::string::npos ? 0 : folderEnd + 1);
+    name = name.substr(0, name.find('.'));
+    std::transform(name.begin(), name.end(), name.begin(), lower);
+    if (!name.empty()) {
+        name.front() = upper(name.front());
     }
-    return titleFromProgramFile(QCoreApplication::applicationFilePath());
+    return name;
 }
 
 } // namespace tk

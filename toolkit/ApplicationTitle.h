@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace tk {
 
 // The title of message boxes, error boxes and the taskbar button: the program file's name up
 // to its first dot, its first letter in upper case and every later letter in lower case.
-QString titleFromProgramFile(const QString& path);
+std::string titleFromProgramFile(const std::string& path);
 
-// The title of the running program.
-QString applicationTitle();
+// The title of the running program, from the platform's path of its program file.
+std::string applicationTitle();
 
 } // namespace tk

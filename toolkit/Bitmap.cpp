@@ -2,44 +2,11 @@
 
 #include "bmp/BmpReader.h"
 
-#include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace tk {
 
 namespace {
-
-constexpr QRgb Opaque = 0xFF000000U;
-
-using Pixels = std::vector<std::uint32_t>;
-
-void releasePixels(void* pixels) {
-    delete static_cast<Pixels*>(pixels);
-}
-
-// The image takes over the decoded pixels instead of copying them: a table picture is half a
-// megabyte, and each refresh loads thirty cards.
-QImage imageOf(bmp::Picture&& picture) {
-    if (picture.width <= 0 || picture.height <= 0) {
-        return {};
-    }
-    auto pixels = std::make_unique<Pixels>(std::move(picture.pixels));
-    // Format_RGB32 wants the alpha byte at 0xFF; the picture's own alpha is not used.
-    for (std::uint32_t& pixel : *pixels) {
-        pixel |= Opaque;
-    }
-    const qsizetype bytesPerLine = qsizetype{picture.width} * qsizetype{sizeof(std::uint32_t)};
-    QImage image(reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height,
-                 bytesPerLine, QImage::Format_RGB32, releasePixels, pixels.get());
-    if (image.isNull()) {
-        return {};
-    }
-    // From here the image owns the pixels and frees them with its last copy.
-    static_cast<void>(pixels.release());
-    return image;
-}
 
 // The texts the player sees for the reader's three failures.
 std::string messageOf(const bmp::ReadError& error) {
@@ -62,22 +29,43 @@ bmp::Picture readPicture(const std::string& fileName) {
     }
 }
 
-Color bottomLeftOf(const QImage& image) {
-    return image.isNull() ? White : colorOf(image.pixel(0, image.height() - 1));
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : image_(width, height, QImage::Format_RGB32) {
-    image_.fill(qrgbOf(fill));
-}
+    : width_(width > 0 && height > 0 ? width : 0)
+    , height_(width > 0 && height > 0 ? height : 0)
+    , pixels_(std::make_shared<std::vector<Pixel>>(
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelOf(fill))) {}
 
+// The bitmap takes over the decoded pixels instead of copying them: a table picture is half a
+// megabyte, and each refresh loads thirty cards.
 void Bitmap::load(const std::string& fileName) {
     bmp::Picture picture = readPicture(fileName);
-    const bool monochrome = picture.monochrome;
-    image_ = imageOf(std::move(picture));
-    transparentColor_ = monochrome ? White : bottomLeftOf(image_);
+    const bool hasPixels = picture.width > 0 && picture.height > 0;
+    width_ = hasPixels ? picture.width : 0;
+    height_ = hasPixels ? picture.height : 0;
+    pixels_ = std::make_shared<std::vector<Pixel>>(hasPixels ? std::move(picture.pixels)
+                                                             : std::vector<Pixel>{});
+    // The reader's alpha byte is no part of the colour; both platforms want it opaque.
+    for (Pixel& pixel : *pixels_) {
+        pixel |= OpaqueAlpha;
+    }
+    transparentColor_ = picture.monochrome || empty() ? White : colorAt(0, height_ - 1);
+}
+
+// Drawing goes into pixels of this bitmap's own: shared ones are copied first.
+Pixel* Bitmap::data() {
+    if (pixels_ == nullptr) {
+        return nullptr;
+    }
+    if (pixels_.use_count() > 1) {
+        pixels_ = std::make_shared<std::vector<Pixel>>(*pixels_);
+    }
+    return pixels_->data();
+}
+
+Color Bitmap::colorAt(int x, int y) const {
+    return contains(x, y) ? colorOfPixel(row(y)[x]) : InvalidColor;
 }
 
 } // namespace tk

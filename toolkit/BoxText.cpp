@@ -4,26 +4,26 @@ namespace tk {
 
 namespace {
 
-constexpr char16_t LineFeed = u'\n';
-constexpr char16_t CarriageReturn = u'\r';
-constexpr char16_t FullStop = u'.';
+constexpr char LineFeed = '\n';
+constexpr char CarriageReturn = '\r';
+constexpr unsigned char FullStop = '.';
 
-bool isBreak(QChar c) {
+bool isBreak(char c) {
     return c == LineFeed || c == CarriageReturn;
 }
 
 } // namespace
 
-QString withLineBreaks(const QString& text) {
-    QString shown;
+std::string withLineBreaks(const std::string& text) {
+    std::string shown;
     shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (!isBreak(c)) {
             shown += c;
             continue;
         }
-        shown += QChar(LineFeed);
+        shown += LineFeed;
         // A break is one or two characters: the second belongs to it when it is the other kind.
         if (i + 1 < text.size() && isBreak(text[i + 1]) && text[i + 1] != c) {
             ++i;
@@ -32,9 +32,9 @@ QString withLineBreaks(const QString& text) {
     return shown;
 }
 
-QString withFullStop(const QString& text) {
-    if (!text.isEmpty() && text.back().unicode() > FullStop) {
-        return text + QChar(FullStop);
+std::string withFullStop(const std::string& text) {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > FullStop) {
+        return text + static_cast<char>(FullStop);
     }
     return text;
 }

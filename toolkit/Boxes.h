@@ -1,24 +1,27 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "KeyCodes.h"
 
 #include <exception>
 #include <functional>
-
-class QDialog;
+#include <string>
+#include <vector>
 
 namespace tk {
 
 enum class BoxIcon { None, Error };
 
-// What a box shows, as seen on the screen while it is open.
+// The platform's own box behind a shown box; each backend defines it.
+struct NativeBox;
+
+// What a box shows, as seen on the screen while it is open. Texts are UTF-8.
 struct ShownBox {
-    QString title;
-    QString text; // line breaks as '\n'
+    std::string title;
+    std::string text; // line breaks as '\n'
     BoxIcon icon = BoxIcon::None;
-    QStringList buttons;
-    QDialog& dialog;
+    std::string description; // what a screen reader reads after the text; not on the screen
+    std::vector<std::string> buttons;
+    NativeBox& box;
 };
 
 // A test's view of every box: called while the real modal box is open, inside its own event
@@ -28,14 +31,19 @@ struct ShownBox {
 using BoxObserver = std::function<void(const ShownBox&)>;
 BoxObserver setBoxObserver(BoxObserver observer);
 
-// A modal notice: no icon, one button "OK", which Enter and Escape press too; the text
-// wrapped at half the screen's width; centred on the screen; titled with the application's
-// title. Returns when the box is closed; until then input to every other window is blocked.
-void showMessageBox(const QString& text);
+// A modal notice: no icon, one button "OK", which Enter and Escape press too; owned by the main
+// window, which is disabled while it is open; titled with the application's title. Returns
+// when the box is closed.
+//
+// A screen reader reads the box as an alert the moment it comes up: its title, its text once,
+// then its description, when it has one. The description is for what the box does not show
+// and a player who cannot see the screen should hear with it (what has just changed); it is
+// never the text again.
+void showMessageBox(const std::string& text, const std::string& description = {});
 
 // The box for an error that stopped an event handler: the error icon, one button, the
 // application's title, and the error's text with its closing full stop.
-void showErrorBox(const QString& errorText);
-void showErrorBox(const std::exception& error);
+void showErrorBox(const std::string& errorText, const std::string& description = {});
+void showErrorBox(const std::exception& error, const std::string& description = {});
 
 } // namespace tk

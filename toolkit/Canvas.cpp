@@ -1,11 +1,6 @@
 #include "Canvas.h"
 
-#include "WindowFont.h"
-
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPalette>
+#include "TextRenderer.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,17 +9,27 @@ namespace tk {
 
 namespace {
 
-constexpr QRgb RgbMask = 0x00FFFFFFU;
+constexpr Pixel ColorBits = ~OpaqueAlpha;
 
-void copyRow(const QRgb* from, QRgb* to, int count, bool skipKey, QRgb key) {
+void copyRow(const Pixel* from, Pixel* to, int count, bool skipKey, Pixel key) {
     if (!skipKey) {
         std::copy_n(from, count, to);
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if ((from[i] & RgbMask) != key) {
+        if ((from[i] & ColorBits) != key) {
             to[i] = from[i];
         }
+    }
+}
+
+void fill(Bitmap& target, int left, int top, int right, int bottom, Color color) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, target.width());
+    bottom = std::min(bottom, target.height());
+    for (int y = top; y < bottom; ++y) {
+        std::fill(target.row(y) + left, target.row(y) + std::max(left, right), pixelOf(color));
     }
 }
 
@@ -38,59 +43,36 @@ void Canvas::drawRectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top || target_->empty()) {
         return;
     }
-    const int width = right - left;
-    const int height = bottom - top;
-    const QColor outline = qcolorOf(Black);
-    QPainter painter(&target_->image());
-    painter.fillRect(QRect(left, top, width, height), qcolorOf(brush_));
-    painter.fillRect(QRect(left, top, width, 1), outline);
-    painter.fillRect(QRect(left, bottom - 1, width, 1), outline);
-    painter.fillRect(QRect(left, top, 1, height), outline);
-    painter.fillRect(QRect(right - 1, top, 1, height), outline);
+    fill(*target_, left, top, right, bottom, brush_);
+    fill(*target_, left, top, right, top + 1, Black);
+    fill(*target_, left, bottom - 1, right, bottom, Black);
+    fill(*target_, left, top, left + 1, bottom, Black);
+    fill(*target_, right - 1, top, right, bottom, Black);
     changed();
 }
 
 void Canvas::drawBitmap(int x, int y, const Bitmap& source) {
-    QImage& to = target_->image();
-    const QImage& from = source.image();
-    const QRect area = QRect(x, y, from.width(), from.height()) & to.rect();
-    if (area.isEmpty()) {
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + source.width(), target_->width());
+    const int bottom = std::min(y + source.height(), target_->height());
+    if (right <= left || bottom <= top) {
         return;
     }
-    const QRgb key = qrgbOf(source.transparentColor()) & RgbMask;
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const auto* fromRow = reinterpret_cast<const QRgb*>(from.constScanLine(row - y));
-        auto* toRow = reinterpret_cast<QRgb*>(to.scanLine(row));
-        copyRow(fromRow + (area.left() - x), toRow + area.left(), area.width(),
+    const Pixel key = pixelOf(source.transparentColor()) & ColorBits;
+    for (int row = top; row < bottom; ++row) {
+        copyRow(source.row(row - y) + (left - x), target_->row(row) + left, right - left,
                 source.transparent(), key);
     }
     changed();
 }
 
-void Canvas::writeText(int x, int y, const QString& text) {
+void Canvas::writeText(int x, int y, const std::string& text) {
     if (target_->empty()) {
         return;
     }
-    // Without smoothing every pixel of the text is either ink or background, as on a screen
-    // font of the platform.
-    QFont font = windowFont();
-    font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    QPainter painter(&target_->image());
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                     qcolorOf(brush_));
-    painter.setFont(font);
-    painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    painter.drawText(x, y + metrics.ascent(), text);
+    renderText(*target_, x, y, text, brush_);
     changed();
-}
-
-Color Canvas::pixelAt(int x, int y) const {
-    const QImage& image = target_->image();
-    if (!image.valid(x, y)) {
-        return InvalidColor;
-    }
-    return colorOf(image.pixel(x, y));
 }
 
 void Canvas::changed() const {

@@ -3,9 +3,8 @@
 #include "Bitmap.h"
 #include "Color.h"
 
-#include <QString>
-
 #include <functional>
+#include <string>
 
 namespace tk {
 
@@ -26,12 +25,12 @@ public:
     // its transparent colour when its transparency is on.
     void drawBitmap(int x, int y, const Bitmap& source);
 
-    // Writes the text with its top left at (x, y) in the window font and the window-text
+    // Writes the UTF-8 text with its top left at (x, y) in the window font and the window-text
     // colour, not smoothed, on a background of the brush colour as wide and high as the text.
-    void writeText(int x, int y, const QString& text);
+    void writeText(int x, int y, const std::string& text);
 
     // The colour of one pixel; InvalidColor outside the bitmap.
-    Color pixelAt(int x, int y) const;
+    Color pixelAt(int x, int y) const { return target_->colorAt(x, y); }
 
 private:
     void changed() const;

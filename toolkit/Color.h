@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QRgb>
-
 #include <cstdint>
 
 namespace tk {
@@ -28,18 +25,20 @@ inline constexpr int blueOf(Color color) {
     return static_cast<int>(color >> 16 & 0xFF);
 }
 
-// Qt keeps pixels as 0xAARRGGBB; the high byte of a Color is not a colour and is dropped.
-inline constexpr QRgb qrgbOf(Color color) {
-    return 0xFF000000U | static_cast<QRgb>(redOf(color)) << 16 |
-           static_cast<QRgb>(greenOf(color)) << 8 | static_cast<QRgb>(blueOf(color));
+// A pixel of a bitmap in memory: 0xAARRGGBB, the word that both platforms' 32-bit pictures
+// keep, blue in the first byte. The alpha byte is always 0xFF and is no part of the colour.
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel OpaqueAlpha = 0xFF000000U;
+
+inline constexpr Pixel pixelOf(Color color) {
+    return OpaqueAlpha | static_cast<Pixel>(redOf(color)) << 16 |
+           static_cast<Pixel>(greenOf(color)) << 8 | static_cast<Pixel>(blueOf(color));
 }
 
-inline constexpr Color colorOf(QRgb rgb) {
-    return colorFromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-inline QColor qcolorOf(Color color) {
-    return QColor::fromRgb(qrgbOf(color));
+inline constexpr Color colorOfPixel(Pixel pixel) {
+    return colorFromRgb(static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                        static_cast<int>(pixel & 0xFF));
 }
 
 inline constexpr Color White = 0x00FFFFFF;

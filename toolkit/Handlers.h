@@ -2,17 +2,15 @@
 
 #include "Boxes.h"
 
-#include <QString>
-
 #include <exception>
 #include <utility>
 
 namespace tk {
 
 // The toolkit's boundary around every event handler of the window code: an exception that
-// leaves the handler ends it and is shown in the error box, and the event loop goes on. No
-// exception ever reaches Qt, which cannot unwind through its event loop. Returns whether the
-// handler ran to its end.
+// leaves the handler ends it and is shown in the error box, and the message loop goes on. No
+// exception ever reaches the platform, which cannot unwind through its message loop. Returns
+// whether the handler ran to its end.
 template <typename Handler> bool runHandler(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
@@ -20,7 +18,7 @@ template <typename Handler> bool runHandler(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         showErrorBox(error);
     } catch (...) {
-        showErrorBox(QStringLiteral("Unbekannter Fehler"));
+        showErrorBox("Unbekannter Fehler");
     }
     return false;
 }

@@ -2,19 +2,21 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "Control.h"
 #include "Events.h"
-
-#include <QWidget>
 
 #include <string>
 
 namespace tk {
 
+class Form;
+
 // A picture control: shows its bitmap at the bitmap's own size from its top left corner, not
-// stretched or centred. Drawing on its canvas draws into that bitmap and shows at once.
-class Image : public QWidget {
+// stretched or centred. Drawing on its canvas draws into that bitmap and shows at once. It
+// takes no keyboard focus.
+class Image : public Control {
 public:
-    explicit Image(QWidget* parent);
+    explicit Image(Form& owner);
 
     // The picture becomes a bitmap of the file's size and pixels; throws PictureError.
     void loadPicture(const std::string& fileName);
@@ -28,17 +30,14 @@ public:
     const Bitmap& picture() const { return picture_; }
     bool hasPicture() const { return hasPicture_; }
 
+    // A press and a release of the left button, both on the image.
     NotifyEvent onClick;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
+    void repaint();
+
     Bitmap picture_;
     bool hasPicture_ = false;
-    bool pressed_ = false;
     Canvas canvas_;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QKeyEvent>
-
 #include <cstdint>
 
 namespace tk {
@@ -20,15 +18,19 @@ inline constexpr KeyCode Control = 17;
 inline constexpr KeyCode Alt = 18;
 inline constexpr KeyCode Escape = 27;
 inline constexpr KeyCode Space = 32;
+inline constexpr KeyCode End = 35;
+inline constexpr KeyCode Home = 36;
 inline constexpr KeyCode Left = 37;
 inline constexpr KeyCode Up = 38;
 inline constexpr KeyCode Right = 39;
 inline constexpr KeyCode Down = 40;
 inline constexpr KeyCode Delete = 46;
-// The digits of the main row are their characters '0' to '9'; those of the keypad follow here.
+// The digits of the main row are their characters '0' to '9', the letters 'A' to 'Z'; the
+// digits of the keypad follow here.
 inline constexpr KeyCode Numpad0 = 96;
 inline constexpr KeyCode F1 = 112;
 inline constexpr KeyCode F2 = 113;
+inline constexpr KeyCode F24 = 135;
 } // namespace vk
 
 // The modifier keys held when a key went down.
@@ -40,9 +42,5 @@ struct ShiftState {
     bool none() const { return !shift && !alt && !ctrl; }
     friend bool operator==(const ShiftState&, const ShiftState&) = default;
 };
-
-// The virtual key code of a Qt key; 0 for keys that have none.
-KeyCode keyCodeOf(const QKeyEvent& event);
-ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 } // namespace tk

@@ -1,36 +1,38 @@
 #include "ScreenReaderTexts.h"
 
 #include "TableDescriptions.h"
+#include "TableNews.h"
 #include "Unit1.h"
 
-#include "Accessibility.h"
-
-#include <QString>
-
-namespace {
-
-const QString DrawButtonKeys = QStringLiteral(
-    "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die Bonuskarte auf Stapel 1 "
-    "bis 6 legen. F1: Info, F2: Hilfe.");
-
-} // namespace
-
-void nameControlsForScreenReaders(TForm1& form) {
+void nameControlsForScreenReaders(TForm1& form, const TableNews& news) {
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        tk::setAccessibleName(*form.pile(p), QString::fromStdString(pileName(p)));
+        form.pile(p)->setAccessibleName(pileName(p));
     }
-    tk::setAccessibleName(*form.Image7, QStringLiteral("Tisch"));
-    tk::setAccessibleName(*form.Memo1, QStringLiteral("Werte"));
-    tk::setAccessibleDescription(*form.Button1, DrawButtonKeys);
+    form.Image7->setAccessibleName("Tisch");
+    form.Memo1->setAccessibleName("Werte");
+    form.Button1->setAccessibleDescription(news.drawButtonDescription());
     // The hidden refresh button can never take the focus, being hidden; saying so keeps a
     // screen reader from offering it as a control to reach.
-    form.Button2->setFocusPolicy(Qt::NoFocus);
+    form.Button2->setFocusable(false);
 }
 
 void describeTableForScreenReaders(TForm1& form, const CardTable& table) {
     const TableDescription description = describeTable(table);
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        tk::setAccessibleDescription(*form.pile(p), QString::fromStdString(description.piles[p]));
+        form.pile(p)->setAccessibleDescription(description.piles[p]);
     }
-    tk::setAccessibleDescription(*form.Image7, QString::fromStdString(description.totals));
+    form.Image7->setAccessibleDescription(description.totals);
+    // Read with the text box's name when it takes the focus: its caret stands on the empty
+    // line after the last value, which a screen reader would read alone.
+    form.Memo1->setAccessibleDescription(description.values);
+}
+
+std::string describeBoxForScreenReaders(TForm1& form, TableNews& news) {
+    std::string description = news.forBox();
+    form.Button1->setAccessibleDescription(news.drawButtonDescription());
+    return description;
+}
+
+void announceNewsLeft(TForm1& form, TableNews& news) {
+    form.announce(news.left());
 }

@@ -1,45 +1,52 @@
 #include "TableTexts.h"
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace {
 
-const QString LineBreak = QStringLiteral("\n\r");
+const std::string LineBreak = "\n\r";
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? std::string() : LineBreak) + lines[i];
+    }
+    return text;
+}
 
 } // namespace
 
-QString aboutText() {
-    return QStringList{
-        QStringLiteral("ABOUT"),
-        QStringLiteral("Quendelhof"),
-        QStringLiteral("<-------------------------------------------->"),
-        QStringLiteral("Version 2.1"),
-        QStringLiteral("Idee: eine alte Würfelrunde"),
-        QStringLiteral("Programmierung: das Quendelhof-Team"),
-        QStringLiteral("Grafiken: Alle selbst gezeichnet ;)"),
-        QStringLiteral("Datum: 22.06.2005"),
-        QString(),
-        QStringLiteral("(F2 für die echte Hilfe)"),
-    }
-        .join(LineBreak);
+std::string aboutText() {
+    return joined({
+        "ABOUT",
+        "Quendelhof",
+        "<-------------------------------------------->",
+        "Version 2.1",
+        "Idee: eine alte Würfelrunde",
+        "Programmierung: das Quendelhof-Team",
+        "Grafiken: Alle selbst gezeichnet ;)",
+        "Datum: 22.06.2005",
+        "",
+        "(F2 für die echte Hilfe)",
+    });
 }
 
-QString helpText() {
-    return QStringList{
-        QStringLiteral("HILFE"),
-        QStringLiteral("Eigentlich sollte das Programm intuitiv funktionieren..."),
-        QString(),
-        QStringLiteral("Wie es geht:"),
-        QStringLiteral("Als erstes klickt man auf \"Karten ziehen\", dadurch"),
-        QStringLiteral("werden die Karten gemischt und auf sechs Stapel"),
-        QStringLiteral("verteilt. Automatisch erscheint eine Benachrichtigung,"),
-        QStringLiteral("dass noch 2 Punkte zu verteilen sind. Dies geschieht"),
-        QStringLiteral("einfach durch klicken auf den entsprechenden Stapel."),
-        QString(),
-        QStringLiteral("Rechts neben den sechs Stapeln"),
-        QStringLiteral("ist noch ein Textfeld mit den"),
-        QStringLiteral("sortierten Werten. Vor dort aus"),
-        QStringLiteral("kann auch kopiert werden."),
-    }
-        .join(LineBreak);
+std::string helpText() {
+    return joined({
+        "HILFE",
+        "Eigentlich sollte das Programm intuitiv funktionieren...",
+        "",
+        "Wie es geht:",
+        "Als erstes klickt man auf \"Karten ziehen\", dadurch",
+        "werden die Karten gemischt und auf sechs Stapel",
+        "verteilt. Automatisch erscheint eine Benachrichtigung,",
+        "dass noch 2 Punkte zu verteilen sind. Dies geschieht",
+        "einfach durch klicken auf den entsprechenden Stapel.",
+        "",
+        "Rechts neben den sechs Stapeln",
+        "ist noch ein Textfeld mit den",
+        "sortierten Werten. Vor dort aus",
+        "kann auch kopiert werden.",
+    });
 }

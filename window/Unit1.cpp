@@ -7,12 +7,11 @@
 #include "Boxes.h"
 #include "PictureError.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -25,69 +24,81 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The coin's seed: the clock's. A test build (QUENDELHOF_TEST_SEED) takes it from the
+// environment variable QUENDELHOF_SEED when that is set, so that an end-to-end test deals
+// known tables; the program that is installed never reads it.
+std::uint64_t startSeed() {
+#ifdef QUENDELHOF_TEST_SEED
+    if (const char* seed = std::getenv("QUENDELHOF_SEED"); seed != nullptr && *seed != '\0') {
+        return std::stoull(seed);
+    }
+#endif
+    return clockSeed();
+}
+
 } // namespace
 
 TForm1::TForm1(CardTable& table)
-    : Image7(new tk::Image(this))
-    , Image1(new tk::Image(this))
-    , Image2(new tk::Image(this))
-    , Image3(new tk::Image(this))
-    , Image4(new tk::Image(this))
-    , Image5(new tk::Image(this))
-    , Image6(new tk::Image(this))
-    , Button1(new tk::Button(this))
-    , Button2(new tk::Button(this))
-    , Memo1(new tk::Memo(this))
+    : Image7(add<tk::Image>())
+    , Image1(add<tk::Image>())
+    , Image2(add<tk::Image>())
+    , Image3(add<tk::Image>())
+    , Image4(add<tk::Image>())
+    , Image5(add<tk::Image>())
+    , Image6(add<tk::Image>())
+    , Button1(add<tk::Button>())
+    , Button2(add<tk::Button>())
+    , Memo1(add<tk::Memo>())
     , table_(table)
     , piles_({Image1, Image2, Image3, Image4, Image5, Image6}) {
     layOutControls();
     connectHandlers();
-    nameControlsForScreenReaders(*this);
+    nameControlsForScreenReaders(*this, news_);
     describeTableForScreenReaders(*this, table_);
 }
 
 void TForm1::layOutControls() {
-    setCaption(QStringLiteral("Quendelhof"));
+    setCaption("Quendelhof");
     setInitialPosition(192, 114);
-    resize(537, 291);
+    setClientSize(537, 291);
     setAutoSize(true);
 
-    Image7->setGeometry(TableLeft, TableTop, TableWidth, TableHeight);
+    Image7->setBounds(TableLeft, TableTop, TableWidth, TableHeight);
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        piles_[p]->setGeometry(pileLeft(static_cast<int>(p)), TableTop, PileWidth, PileHeight);
+        piles_[p]->setBounds(pileLeft(static_cast<int>(p)), TableTop, PileWidth, PileHeight);
     }
-    Button1->setGeometry(0, 0, TableWidth, ButtonHeight);
-    Button1->setText(QStringLiteral("Karten ziehen"));
-    Button2->setGeometry(200, 232, 75, 25);
-    Button2->setText(QStringLiteral("anzeigen"));
+    Button1->setBounds(0, 0, TableWidth, ButtonHeight);
+    Button1->setText("Karten ziehen");
+    Button2->setBounds(200, 232, 75, 25);
+    Button2->setText("anzeigen");
     Button2->setVisible(false);
-    Memo1->setGeometry(MemoLeft, MemoTop, MemoWidth, MemoHeight);
+    Memo1->setBounds(MemoLeft, MemoTop, MemoWidth, MemoHeight);
     Memo1->setColor(TableGreen);
-    Memo1->setLines({QStringLiteral("Memo"), QStringLiteral("1")});
+    Memo1->setLines({"Memo", "1"});
     setTabOrder({Button1, Button2, Memo1});
 }
 
 void TForm1::connectHandlers() {
-    onCreate = [this](QObject* sender) { FormCreate(sender); };
-    Button1->onClick = [this](QObject* sender) { Button1Click(sender); };
-    Button2->onClick = [this](QObject* sender) { Button2Click(sender); };
-    Image1->onClick = [this](QObject* sender) { Image1Click(sender); };
-    Image2->onClick = [this](QObject* sender) { Image2Click(sender); };
-    Image3->onClick = [this](QObject* sender) { Image3Click(sender); };
-    Image4->onClick = [this](QObject* sender) { Image4Click(sender); };
-    Image5->onClick = [this](QObject* sender) { Image5Click(sender); };
-    Image6->onClick = [this](QObject* sender) { Image6Click(sender); };
-    Button1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+    onCreate = [this](tk::Control* sender) { FormCreate(sender); };
+    Button1->onClick = [this](tk::Control* sender) { Button1Click(sender); };
+    Button2->onClick = [this](tk::Control* sender) { Button2Click(sender); };
+    Image1->onClick = [this](tk::Control* sender) { Image1Click(sender); };
+    Image2->onClick = [this](tk::Control* sender) { Image2Click(sender); };
+    Image3->onClick = [this](tk::Control* sender) { Image3Click(sender); };
+    Image4->onClick = [this](tk::Control* sender) { Image4Click(sender); };
+    Image5->onClick = [this](tk::Control* sender) { Image5Click(sender); };
+    Image6->onClick = [this](tk::Control* sender) { Image6Click(sender); };
+    Button1->onKeyDown = [this](tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift) {
         Button1KeyDown(sender, key, shift);
         placeBonusCardByKey(key, shift);
     };
-    Memo1->onKeyDown = [this](QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+    Memo1->onKeyDown = [this](tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift) {
         Memo1KeyDown(sender, key, shift);
     };
 }
 
-void TForm1::FormCreate(QObject* /*sender*/) {
-    coin_.seed(clockSeed());
+void TForm1::FormCreate(tk::Control* /*sender*/) {
+    coin_.seed(startSeed());
     Memo1->clear();
     // The pile background is decoded once; every pile gets its own copy of it.
     Image1->loadPicture("blank.bmp");
@@ -98,18 +109,20 @@ void TForm1::FormCreate(QObject* /*sender*/) {
     Memo1->setColor(Image7->canvas().pixelAt(MemoColorX, MemoColorY));
 }
 
-void TForm1::Button1Click(QObject* sender) {
+void TForm1::Button1Click(tk::Control* sender) {
     ShuffleDeck(table_, coin_);
     DealPiles(table_);
     StartBonusCountdown(table_);
+    news_.dealt();
     Button2Click(sender);
 }
 
 // The table refresh: everything that shows the table is drawn anew from it.
-void TForm1::Button2Click(QObject* /*sender*/) {
+void TForm1::Button2Click(tk::Control* /*sender*/) {
     // Told first and from the table itself, so that a card picture that fails to draw cannot
-    // leave a screen reader with the previous table.
+    // leave a screen reader with the previous table; the first box that comes up tells the news.
     describeTableForScreenReaders(*this, table_);
+    news_.shown(table_);
     tk::Bitmap card;
     card.setTransparent(true);
     paintPileBackgrounds();
@@ -119,45 +132,47 @@ void TForm1::Button2Click(QObject* /*sender*/) {
     writeTotals();
     listSortedTotals();
     countDownBonus();
+    // No notice follows the last bonus card: the window tells what it changed itself.
+    announceNewsLeft(*this, news_);
 }
 
-void TForm1::Image1Click(QObject* sender) {
+void TForm1::Image1Click(tk::Control* sender) {
     placeBonusCard(1, sender);
 }
-void TForm1::Image2Click(QObject* sender) {
+void TForm1::Image2Click(tk::Control* sender) {
     placeBonusCard(2, sender);
 }
-void TForm1::Image3Click(QObject* sender) {
+void TForm1::Image3Click(tk::Control* sender) {
     placeBonusCard(3, sender);
 }
-void TForm1::Image4Click(QObject* sender) {
+void TForm1::Image4Click(tk::Control* sender) {
     placeBonusCard(4, sender);
 }
-void TForm1::Image5Click(QObject* sender) {
+void TForm1::Image5Click(tk::Control* sender) {
     placeBonusCard(5, sender);
 }
-void TForm1::Image6Click(QObject* sender) {
+void TForm1::Image6Click(tk::Control* sender) {
     placeBonusCard(6, sender);
 }
 
-void TForm1::Button1KeyDown(QObject* /*sender*/, tk::KeyCode& key, tk::ShiftState /*shift*/) {
+void TForm1::Button1KeyDown(tk::Control* /*sender*/, tk::KeyCode& key, tk::ShiftState /*shift*/) {
     if (key == tk::vk::F1) {
-        tk::showMessageBox(aboutText());
+        showNotice(aboutText());
     }
     if (key == tk::vk::F2) {
-        tk::showMessageBox(helpText());
+        showNotice(helpText());
     }
 }
 
 // F1 and F2 work in the text box too; every other key is left to it.
-void TForm1::Memo1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift) {
+void TForm1::Memo1KeyDown(tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift) {
     Button1KeyDown(sender, key, shift);
 }
 
-void TForm1::placeBonusCard(std::size_t pile, QObject* sender) {
+void TForm1::placeBonusCard(std::size_t pile, tk::Control* sender) {
     const unsigned rejections = AddBonusCard(table_, pile);
     for (unsigned i = 0; i < rejections; ++i) {
-        tk::showMessageBox(QStringLiteral("Keine Summe darf 18 übersteigen!"));
+        showNotice("Keine Summe darf 18 übersteigen!");
     }
     Button2Click(sender);
 }
@@ -165,7 +180,7 @@ void TForm1::placeBonusCard(std::size_t pile, QObject* sender) {
 // Keys 1 to 6 on the draw button do what a click on that pile does. In the text box they stay
 // text: its key-down handler does not come here.
 void TForm1::placeBonusCardByKey(tk::KeyCode key, tk::ShiftState shift) {
-    using PileClick = void (TForm1::*)(QObject*);
+    using PileClick = void (TForm1::*)(tk::Control*);
     static constexpr OneBased<PileClick, PileCount> PileClicks{{
         &TForm1::Image1Click,
         &TForm1::Image2Click,
@@ -203,15 +218,14 @@ void TForm1::drawPileCards(tk::Bitmap& card) {
             }
         }
     } catch (const tk::PictureError& error) {
-        tk::showErrorBox(error);
+        tk::showErrorBox(error, describeBoxForScreenReaders(*this, news_));
     }
 }
 
 // Three spaces on each side paint over what an earlier refresh wrote in the cell.
 void TForm1::writeTotals() {
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        const QString text =
-            QStringLiteral("   ") + QString::number(table_.Sums[p]) + QStringLiteral("   ");
+        const std::string text = "   " + std::to_string(table_.Sums[p]) + "   ";
         Image7->canvas().writeText(totalLeft(static_cast<int>(p)), TotalTop, text);
     }
 }
@@ -222,14 +236,18 @@ void TForm1::listSortedTotals() {
     std::sort(totals.begin(), totals.end());
     Memo1->clear();
     for (const std::uint16_t total : totals) {
-        Memo1->addLine(QString::number(total));
+        Memo1->addLine(std::to_string(total));
     }
 }
 
 void TForm1::countDownBonus() {
     const std::uint16_t next = CountDownBonus(table_);
     if (next > 0) {
-        tk::showMessageBox(QStringLiteral("Es ist noch eine ") + QString::number(next) +
-                           QStringLiteral(" hinzuzufügen"));
+        showNotice("Es ist noch eine " + std::to_string(next) + " hinzuzufügen");
     }
+}
+
+// Every notice of the window, with what a screen reader is to hear after its text.
+void TForm1::showNotice(const std::string& text) {
+    tk::showMessageBox(text, describeBoxForScreenReaders(*this, news_));
 }

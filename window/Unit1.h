@@ -4,6 +4,7 @@
 #include "DeckCoin.h"
 #include "OneBased.h"
 #include "TableLayout.h"
+#include "TableNews.h"
 
 #include "Button.h"
 #include "Color.h"
@@ -11,8 +12,6 @@
 #include "Image.h"
 #include "KeyCodes.h"
 #include "Memo.h"
-
-#include <QObject>
 
 #include <cstddef>
 #include <functional>
@@ -37,17 +36,17 @@ public:
     tk::Button* const Button2;
     tk::Memo* const Memo1;
 
-    void FormCreate(QObject* sender);
-    void Button1Click(QObject* sender);
-    void Button2Click(QObject* sender);
-    void Image1Click(QObject* sender);
-    void Image2Click(QObject* sender);
-    void Image3Click(QObject* sender);
-    void Image4Click(QObject* sender);
-    void Image5Click(QObject* sender);
-    void Image6Click(QObject* sender);
-    void Button1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
-    void Memo1KeyDown(QObject* sender, tk::KeyCode& key, tk::ShiftState shift);
+    void FormCreate(tk::Control* sender);
+    void Button1Click(tk::Control* sender);
+    void Button2Click(tk::Control* sender);
+    void Image1Click(tk::Control* sender);
+    void Image2Click(tk::Control* sender);
+    void Image3Click(tk::Control* sender);
+    void Image4Click(tk::Control* sender);
+    void Image5Click(tk::Control* sender);
+    void Image6Click(tk::Control* sender);
+    void Button1KeyDown(tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift);
+    void Memo1KeyDown(tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift);
 
     // Puts a coin in place of the one that FormCreate seeds from the clock, so that tests can
     // deal a known table.
@@ -59,15 +58,17 @@ public:
 private:
     void layOutControls();
     void connectHandlers();
-    void placeBonusCard(std::size_t pile, QObject* sender);
+    void placeBonusCard(std::size_t pile, tk::Control* sender);
     void placeBonusCardByKey(tk::KeyCode key, tk::ShiftState shift);
     void paintPileBackgrounds();
     void drawPileCards(tk::Bitmap& card);
     void writeTotals();
     void listSortedTotals();
     void countDownBonus();
+    void showNotice(const std::string& text);
 
     CardTable& table_;
     DeckCoin coin_{0};
     OneBased<tk::Image*, PileCount> piles_;
+    TableNews news_;
 };

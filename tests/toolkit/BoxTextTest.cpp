@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
 struct TextCase {
     const char* name;
-    QString given;
-    QString shown;
+    std::string given;
+    std::string shown;
 
     friend void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ProgramTitle,
     testing::Values(TextCase{"PlainProgram", "/opt/bin/quendelhof", "Quendelhof"},
                     TextCase{"UpperCaseWithExtension", "C:/Spiele/QUENDELHOF.EXE", "Quendelhof"},
+                    TextCase{"WindowsFolders", "C:\\Spiele\\quendelhof.exe", "Quendelhof"},
                     TextCase{"UpToTheFirstDot", "quendel.hof.exe", "Quendel"},
                     TextCase{"MixedCase", "./QuenDelHof", "Quendelhof"},
                     TextCase{"OneLetter", "q", "Q"}, TextCase{"LeadingDot", "/tmp/.hidden", ""}),

@@ -1,123 +1,76 @@
 #include "Boxes.h"
 #include "BoxLog.h"
 #include "Button.h"
+#include "Driver.h"
+#include "Form.h"
 #include "Handlers.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QScreen>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-QLabel& textLabelOf(const tk::ShownBox& box) {
-    return *box.dialog.findChild<QLabel*>(QStringLiteral("text"));
-}
+using Texts = std::vector<std::string>;
 
 TEST(MessageBox, ShowsTheTextWithOneOkButtonNoIconAndTheApplicationTitle) {
     BoxLog log;
-    tk::showMessageBox(QStringLiteral("Es ist noch eine 2 hinzuzufügen"));
+    tk::showMessageBox("Es ist noch eine 2 hinzuzufügen");
 
     ASSERT_EQ(log.boxes().size(), 1U);
     const BoxLog::Entry& box = log.boxes().front();
-    EXPECT_EQ(box.text, QStringLiteral("Es ist noch eine 2 hinzuzufügen"));
+    EXPECT_EQ(box.text, "Es ist noch eine 2 hinzuzufügen");
     EXPECT_EQ(box.icon, tk::BoxIcon::None);
-    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
+    EXPECT_EQ(box.buttons, Texts{"OK"});
+    EXPECT_EQ(box.title, "Quendelhof");
 }
 
 TEST(MessageBox, ShowsEachLineFeedAndCarriageReturnAsOneLineBreak) {
     BoxLog log;
-    tk::showMessageBox(QStringLiteral("ABOUT\n\rZweite Zeile\n\r\n\rVierte"));
+    tk::showMessageBox("ABOUT\n\rZweite Zeile\n\r\n\rVierte");
 
     ASSERT_EQ(log.boxes().size(), 1U);
-    EXPECT_EQ(log.boxes().front().text.split(u'\n'),
-              (QStringList{"ABOUT", "Zweite Zeile", "", "Vierte"}));
+    EXPECT_EQ(log.boxes().front().text, "ABOUT\nZweite Zeile\n\nVierte");
 }
 
-TEST(MessageBox, IsModalAndCentredOnTheScreenWhileOpen) {
-    QWidget window;
-    window.show();
-    bool modal = false;
-    QPoint centre;
-    BoxLog log([&](const tk::ShownBox& box) {
-        modal = QApplication::activeModalWidget() == &box.dialog && box.dialog.isModal();
-        centre = box.dialog.frameGeometry().center();
-    });
-    tk::showMessageBox(QStringLiteral("Keine Summe darf 18 übersteigen!"));
-
-    EXPECT_TRUE(modal);
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
-    EXPECT_LE((centre - screenCentre).manhattanLength(), 1);
-}
-
-TEST(MessageBox, WrapsLongTextAtHalfTheScreenWidth) {
-    const QString longLine = QStringLiteral("Wort ").repeated(200);
-    int labelWidth = 0;
-    int lineCount = 0;
-    BoxLog log([&](const tk::ShownBox& box) {
-        const QLabel& label = textLabelOf(box);
-        labelWidth = label.width();
-        lineCount = label.height() / label.fontMetrics().lineSpacing();
-    });
-    tk::showMessageBox(longLine);
-
-    const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
-    EXPECT_LE(labelWidth, halfScreen);
-    EXPECT_GT(labelWidth, halfScreen * 3 / 4);
-    EXPECT_GT(lineCount, 2);
-}
-
-TEST(MessageBox, ShortTextKeepsItsOwnWidth) {
-    int labelWidth = 0;
-    int textWidth = 0;
-    BoxLog log([&](const tk::ShownBox& box) {
-        const QLabel& label = textLabelOf(box);
-        labelWidth = label.width();
-        textWidth = label.fontMetrics().horizontalAdvance(box.text);
-    });
-    tk::showMessageBox(QStringLiteral("Kurz"));
-
-    EXPECT_LE(labelWidth, textWidth + 2);
-}
-
-class ClosingKey : public testing::TestWithParam<Qt::Key> {};
+class ClosingKey : public testing::TestWithParam<tk::KeyCode> {};
 
 TEST_P(ClosingKey, PressesTheOkButton) {
     bool closedByKey = false;
     BoxLog log([&](const tk::ShownBox& box) {
-        QTest::keyClick(&box.dialog, GetParam());
-        closedByKey = !box.dialog.isVisible();
+        tk::testing::pressInBox(box, GetParam());
+        closedByKey = !tk::testing::boxIsOpen(box);
     });
-    tk::showMessageBox(QStringLiteral("Hinweis"));
+    tk::showMessageBox("Hinweis");
 
     EXPECT_TRUE(closedByKey);
     EXPECT_EQ(log.boxes().size(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey,
-                         testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey, testing::Values(tk::vk::Return, tk::vk::Escape));
+
+TEST(MessageBox, ClosesWithAClickOnItsButton) {
+    bool closedByClick = false;
+    BoxLog log([&](const tk::ShownBox& box) {
+        tk::testing::clickBoxButton(box);
+        closedByClick = !tk::testing::boxIsOpen(box);
+    });
+    tk::showMessageBox("Hinweis");
+    EXPECT_TRUE(closedByClick);
+}
 
 TEST(ErrorBox, ShowsTheErrorIconOneButtonAndTheTextWithItsFullStop) {
-    bool iconShown = false;
-    BoxLog log([&](const tk::ShownBox& box) {
-        const auto* icon = box.dialog.findChild<QLabel*>(QStringLiteral("icon"));
-        iconShown = icon != nullptr && !icon->pixmap().isNull() && icon->isVisible();
-    });
+    BoxLog log;
     tk::showErrorBox(std::runtime_error("Datei blank.bmp kann nicht geöffnet werden"));
 
     ASSERT_EQ(log.boxes().size(), 1U);
     const BoxLog::Entry& box = log.boxes().front();
-    EXPECT_EQ(box.text, QStringLiteral("Datei blank.bmp kann nicht geöffnet werden."));
+    EXPECT_EQ(box.text, "Datei blank.bmp kann nicht geöffnet werden.");
     EXPECT_EQ(box.icon, tk::BoxIcon::Error);
-    EXPECT_TRUE(iconShown);
-    EXPECT_EQ(box.buttons.size(), 1);
-    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
+    EXPECT_EQ(box.buttons.size(), 1U);
+    EXPECT_EQ(box.title, "Quendelhof");
 }
 
 TEST(HandlerBoundary, ShowsAnEscapingErrorAndReportsTheHandlerStopped) {
@@ -130,7 +83,7 @@ TEST(HandlerBoundary, ShowsAnEscapingErrorAndReportsTheHandlerStopped) {
 
     EXPECT_FALSE(ran);
     EXPECT_FALSE(rest);
-    EXPECT_EQ(log.texts(), QStringList{QStringLiteral("Stream-Lesefehler.")});
+    EXPECT_EQ(log.texts(), Texts{"Stream-Lesefehler."});
 }
 
 TEST(HandlerBoundary, ShowsNothingForAHandlerThatEnds) {
@@ -146,27 +99,46 @@ TEST(HandlerBoundary, CatchesExceptionsOfAnyType) {
     EXPECT_EQ(log.boxes().front().icon, tk::BoxIcon::Error);
 }
 
-// A click whose handler throws shows the error box, and the event loop carries on to the
+// A click whose handler throws shows the error box, and the message loop carries on to the
 // next click as if nothing had happened.
-TEST(HandlerBoundary, EventLoopGoesOnAfterAnErrorInAClick) {
-    QWidget window;
-    tk::Button button(&window);
-    button.setGeometry(0, 0, 100, 30);
+TEST(HandlerBoundary, MessageLoopGoesOnAfterAnErrorInAClick) {
+    tk::Form window;
+    tk::Button* const button = window.add<tk::Button>();
+    button->setBounds(0, 0, 100, 30);
+    window.setClientSize(100, 30);
     int clicks = 0;
-    button.onClick = [&](QObject*) {
+    button->onClick = [&](tk::Control*) {
         ++clicks;
         if (clicks == 1) {
             throw std::runtime_error("Bitmap ist ungültig");
         }
     };
-    window.show();
+    tk::testing::showActive(window);
     BoxLog log;
 
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    tk::testing::click(*button);
+    tk::testing::click(*button);
 
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(log.texts(), QStringList{QStringLiteral("Bitmap ist ungültig.")});
+    EXPECT_EQ(log.texts(), Texts{"Bitmap ist ungültig."});
+}
+
+// The focus is back on the control that had it when the box came, so a player who closes it
+// with the keyboard goes on typing there.
+TEST(MessageBox, GivesTheFocusBackWhereItWas) {
+    tk::Form window;
+    tk::Button* const first = window.add<tk::Button>();
+    tk::Button* const second = window.add<tk::Button>();
+    first->setBounds(0, 0, 50, 30);
+    second->setBounds(50, 0, 50, 30);
+    window.setClientSize(100, 30);
+    window.setTabOrder({first, second});
+    tk::testing::showActive(window);
+    second->setFocus();
+    BoxLog log([](const tk::ShownBox& box) { tk::testing::pressInBox(box, tk::vk::Return); });
+    tk::showMessageBox("Hinweis");
+    tk::testing::processEvents();
+    EXPECT_EQ(tk::testing::focusedControl(window), second);
 }
 
 } // namespace

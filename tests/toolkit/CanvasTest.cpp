@@ -1,12 +1,8 @@
 #include "Canvas.h"
 #include "BmpWriter.h"
 
-#include "WindowFont.h"
-
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPalette>
-#include <QTemporaryDir>
+#include "TempFolder.h"
+#include "TextRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +23,17 @@ TEST(Colors, AreBlueInTheHighByte) {
     EXPECT_EQ(tk::redOf(TableGreen), 73);
     EXPECT_EQ(tk::greenOf(TableGreen), 153);
     EXPECT_EQ(tk::blueOf(TableGreen), 70);
-    EXPECT_EQ(tk::qcolorOf(TableGreen), QColor(73, 153, 70));
-    EXPECT_EQ(tk::colorOf(qRgb(73, 153, 70)), TableGreen);
+    EXPECT_EQ(tk::colorFromRgb(73, 153, 70), TableGreen);
+    // In memory a pixel keeps blue in its first byte, as both platforms' 32-bit pictures do.
+    EXPECT_EQ(tk::pixelOf(TableGreen), 0xFF499946U);
+    EXPECT_EQ(tk::colorOfPixel(0xFF499946U), TableGreen);
 }
 
 // Counts the pixels of one colour in a part of a bitmap.
-int countOf(const tk::Canvas& canvas, QRect area, tk::Color color) {
+int countOf(const tk::Canvas& canvas, tk::Rect area, tk::Color color) {
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top; y < area.bottom(); ++y) {
+        for (int x = area.left; x < area.right(); ++x) {
             count += canvas.pixelAt(x, y) == color ? 1 : 0;
         }
     }
@@ -44,10 +42,10 @@ int countOf(const tk::Canvas& canvas, QRect area, tk::Color color) {
 
 struct RectangleCase {
     const char* name;
-    QRect bitmap;
+    tk::Rect bitmap;
     int left, top, right, bottom;
-    QRect outline; // the pixels on the outline, inside the bitmap: its bounding box
-    QRect interior;
+    tk::Rect outline; // the pixels on the outline, inside the bitmap: its bounding box
+    tk::Rect interior;
 
     friend void PrintTo(const RectangleCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -56,14 +54,14 @@ class Rectangle : public testing::TestWithParam<RectangleCase> {};
 
 TEST_P(Rectangle, FillsWithTheBrushAndOutlinesInBlackWithRightAndBottomJustOutside) {
     const RectangleCase& row = GetParam();
-    tk::Bitmap bitmap(row.bitmap.width(), row.bitmap.height(), tk::White);
+    tk::Bitmap bitmap(row.bitmap.width, row.bitmap.height, tk::White);
     tk::Canvas canvas(bitmap);
     canvas.setBrushColor(TableGreen);
     canvas.drawRectangle(row.left, row.top, row.right, row.bottom);
 
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
-            const QPoint p(x, y);
+            const tk::Point p{x, y};
             const bool onEdge = row.outline.contains(p) && (x == row.left || x == row.right - 1 ||
                                                             y == row.top || y == row.bottom - 1);
             const tk::Color expected = onEdge                     ? tk::Black
@@ -76,31 +74,33 @@ TEST_P(Rectangle, FillsWithTheBrushAndOutlinesInBlackWithRightAndBottomJustOutsi
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, Rectangle,
-    testing::Values(
-        RectangleCase{"Inside", QRect(0, 0, 10, 10), 2, 3, 7, 9, QRect(2, 3, 5, 6),
-                      QRect(3, 4, 3, 4)},
-        RectangleCase{"OverTheWholePilePicture", QRect(0, 0, 71, 172), -10, -10, 100, 200, QRect(),
-                      QRect(0, 0, 71, 172)},
-        RectangleCase{"OneByOneIsOutlineOnly", QRect(0, 0, 5, 5), 1, 1, 2, 2, QRect(1, 1, 1, 1),
-                      QRect()},
-        RectangleCase{"TwoByTwoHasNoInterior", QRect(0, 0, 5, 5), 1, 1, 3, 3, QRect(1, 1, 2, 2),
-                      QRect()},
-        RectangleCase{"EdgesOnTheBitmapBorder", QRect(0, 0, 6, 4), 0, 0, 6, 4, QRect(0, 0, 6, 4),
-                      QRect(1, 1, 4, 2)},
-        RectangleCase{"EmptyDrawsNothing", QRect(0, 0, 5, 5), 2, 2, 2, 4, QRect(), QRect()},
-        RectangleCase{"InvertedDrawsNothing", QRect(0, 0, 5, 5), 4, 4, 1, 1, QRect(), QRect()}),
+    testing::Values(RectangleCase{"Inside", tk::Rect{0, 0, 10, 10}, 2, 3, 7, 9,
+                                  tk::Rect{2, 3, 5, 6}, tk::Rect{3, 4, 3, 4}},
+                    RectangleCase{"OverTheWholePilePicture", tk::Rect{0, 0, 71, 172}, -10, -10, 100,
+                                  200, tk::Rect{}, tk::Rect{0, 0, 71, 172}},
+                    RectangleCase{"OneByOneIsOutlineOnly", tk::Rect{0, 0, 5, 5}, 1, 1, 2, 2,
+                                  tk::Rect{1, 1, 1, 1}, tk::Rect{}},
+                    RectangleCase{"TwoByTwoHasNoInterior", tk::Rect{0, 0, 5, 5}, 1, 1, 3, 3,
+                                  tk::Rect{1, 1, 2, 2}, tk::Rect{}},
+                    RectangleCase{"EdgesOnTheBitmapBorder", tk::Rect{0, 0, 6, 4}, 0, 0, 6, 4,
+                                  tk::Rect{0, 0, 6, 4}, tk::Rect{1, 1, 4, 2}},
+                    RectangleCase{"EmptyDrawsNothing", tk::Rect{0, 0, 5, 5}, 2, 2, 2, 4, tk::Rect{},
+                                  tk::Rect{}},
+                    RectangleCase{"InvertedDrawsNothing", tk::Rect{0, 0, 5, 5}, 4, 4, 1, 1,
+                                  tk::Rect{}, tk::Rect{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DrawBitmap : public testing::Test {
 protected:
     // Loads a picture written by the test into the scratch bitmap.
-    void load(const QByteArray& bytes) {
-        const QString path = folder_.filePath(QStringLiteral("card%1.bmp").arg(files_++));
+    void load(const std::string& bytes) {
+        const std::filesystem::path path =
+            folder_.filePath("card" + std::to_string(files_++) + ".bmp");
         bmptest::writeFile(path, bytes);
-        card_.load(path.toStdString());
+        card_.load(path.string());
     }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;
     int files_ = 0;
     tk::Bitmap card_;
     tk::Bitmap target_{8, 8, TableGreen};
@@ -153,7 +153,7 @@ TEST_F(DrawBitmap, TakesTheTransparentColourAnewForEachPictureLoaded) {
     canvas_.drawBitmap(0, 0, card_);
 
     EXPECT_EQ(card_.transparentColor(), Blue);
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 2, 2), Red), 3);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 2, 2}, Red), 3);
     EXPECT_EQ(canvas_.pixelAt(0, 1), TableGreen);
 }
 
@@ -165,34 +165,35 @@ TEST_F(DrawBitmap, MonochromePictureLeavesOutWhiteWhateverItsBottomLeftPixel) {
     canvas_.drawBitmap(0, 0, card_);
 
     EXPECT_EQ(card_.transparentColor(), tk::White);
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 3, 1), TableGreen), 3);
-    EXPECT_EQ(countOf(canvas_, QRect(0, 1, 3, 2), tk::Black), 6);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 3, 1}, TableGreen), 3);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 1, 3, 2}, tk::Black), 6);
 }
 
 TEST_F(DrawBitmap, IsClippedAtEveryEdgeOfTheTarget) {
     load(bmptest::bitmap24(4, 4, Red));
-    for (const QPoint at : {QPoint(-2, -2), QPoint(6, 6), QPoint(-3, 5), QPoint(6, -3)}) {
-        canvas_.drawBitmap(at.x(), at.y(), card_);
+    for (const tk::Point at :
+         {tk::Point{-2, -2}, tk::Point{6, 6}, tk::Point{-3, 5}, tk::Point{6, -3}}) {
+        canvas_.drawBitmap(at.x, at.y, card_);
     }
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 8, 8), Red), 4 + 4 + 3 + 2);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 8, 8}, Red), 4 + 4 + 3 + 2);
     canvas_.drawBitmap(100, 100, card_);
     canvas_.drawBitmap(-100, 0, card_);
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 8, 8), Red), 13);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 8, 8}, Red), 13);
 }
 
 TEST_F(DrawBitmap, EmptyFileGivesAnEmptyBitmapThatDrawsNothing) {
     card_.setTransparent(true);
-    load(QByteArray());
+    load(std::string());
 
     canvas_.drawBitmap(0, 0, card_);
 
     EXPECT_TRUE(card_.empty());
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 8, 8), TableGreen), 64);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 8, 8}, TableGreen), 64);
 }
 
 TEST_F(DrawBitmap, FailedLoadKeepsThePreviousPicture) {
     load(bmptest::bitmap24(3, 2, Red));
-    EXPECT_THROW(load(QByteArray("no bitmap at all")), tk::PictureError);
+    EXPECT_THROW(load("no bitmap at all"), tk::PictureError);
     EXPECT_EQ(card_.width(), 3);
     EXPECT_EQ(card_.height(), 2);
 }
@@ -223,35 +224,36 @@ class WriteText : public testing::Test {
 protected:
     tk::Bitmap target_{120, 40, Red};
     tk::Canvas canvas_{target_};
-    QFontMetrics metrics_{tk::windowFont()};
 };
 
 TEST_F(WriteText, FillsACellOfTheBrushColourFromTheTopLeftCorner) {
-    const QString text = QStringLiteral("   15   ");
-    const int width = metrics_.horizontalAdvance(text);
-    const int height = metrics_.height();
+    const std::string text = "   15   ";
+    const int width = tk::textExtent(text).width;
+    const int height = tk::textExtent(text).height;
     canvas_.setBrushColor(TableGreen);
     canvas_.writeText(10, 5, text);
 
-    const QRect cell(10, 5, width, height);
+    const tk::Rect cell{10, 5, width, height};
     // Nothing outside the cell changes.
-    EXPECT_EQ(countOf(canvas_, QRect(0, 0, 120, 40), Red), 120 * 40 - width * height);
+    EXPECT_EQ(countOf(canvas_, tk::Rect{0, 0, 120, 40}, Red), 120 * 40 - width * height);
     // The three spaces on each side are plain background.
-    const int spaces = metrics_.horizontalAdvance(QStringLiteral("   "));
-    EXPECT_EQ(countOf(canvas_, QRect(10, 5, spaces - 1, height), TableGreen),
+    const int spaces = tk::textExtent("   ").width;
+    EXPECT_EQ(countOf(canvas_, tk::Rect{10, 5, spaces - 1, height}, TableGreen),
               (spaces - 1) * height);
-    EXPECT_EQ(countOf(canvas_, QRect(cell.right() - spaces + 2, 5, spaces - 1, height), TableGreen),
-              (spaces - 1) * height);
+    EXPECT_EQ(
+        countOf(canvas_, tk::Rect{cell.right() - spaces + 1, 5, spaces - 1, height}, TableGreen),
+        (spaces - 1) * height);
     // The digits are drawn in the window-text colour; every pixel of the cell is ink or brush.
-    const tk::Color ink = tk::colorOf(QGuiApplication::palette().color(QPalette::WindowText).rgb());
+    const tk::Color ink = tk::windowTextColor();
     const int inkPixels = countOf(canvas_, cell, ink);
     EXPECT_GT(inkPixels, 10);
     EXPECT_EQ(inkPixels + countOf(canvas_, cell, TableGreen), width * height);
 }
 
-TEST_F(WriteText, UsesAnElevenPixelSansSerifFont) {
-    EXPECT_EQ(tk::windowFont().pixelSize(), 11);
-    EXPECT_EQ(metrics_.height(), 13);
+// A line of the window font is 13 pixels high at 96 dots per inch, as the layout expects.
+TEST_F(WriteText, LinesOfTheWindowFontAreThirteenPixelsHigh) {
+    EXPECT_EQ(tk::textExtent("15").height, 13);
+    EXPECT_GT(tk::textExtent("15").width, tk::textExtent("1").width);
 }
 
 } // namespace

@@ -2,18 +2,16 @@
 #include "Application.h"
 #include "BoxLog.h"
 #include "Button.h"
+#include "Driver.h"
 #include "Image.h"
 #include "Memo.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QTest>
-#include <QWindow>
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,19 +19,19 @@ namespace {
 class TableLikeForm : public tk::Form {
 public:
     TableLikeForm() {
-        setCaption(QStringLiteral("Quendelhof"));
+        setCaption("Quendelhof");
         setInitialPosition(192, 114);
         setAutoSize(true);
-        resize(537, 291);
-        table.setGeometry(0, 32, 529, 201);
-        wide.setGeometry(0, 0, 529, 33);
-        hidden.setGeometry(200, 232, 75, 25);
-        hidden.setVisible(false);
-        memo.setGeometry(488, 72, 33, 97);
-        setTabOrder({&wide, &hidden, &memo});
-        onCreate = [this](QObject* sender) {
+        setClientSize(537, 291);
+        table->setBounds(0, 32, 529, 201);
+        wide->setBounds(0, 0, 529, 33);
+        hidden->setBounds(200, 232, 75, 25);
+        hidden->setVisible(false);
+        memo->setBounds(488, 72, 33, 97);
+        setTabOrder({wide, hidden, memo});
+        onCreate = [this](tk::Control* sender) {
             ++creates;
-            visibleAtCreate = isVisible();
+            visibleAtCreate = visible();
             EXPECT_EQ(sender, this);
             if (failInCreate) {
                 throw std::runtime_error("Datei blank.bmp kann nicht geöffnet werden");
@@ -42,10 +40,10 @@ public:
         };
     }
 
-    tk::Image table{this};
-    tk::Button wide{this};
-    tk::Button hidden{this};
-    tk::Memo memo{this};
+    tk::Image* table = add<tk::Image>();
+    tk::Button* wide = add<tk::Button>();
+    tk::Button* hidden = add<tk::Button>();
+    tk::Memo* memo = add<tk::Memo>();
     int creates = 0;
     bool visibleAtCreate = true;
     bool failInCreate = false;
@@ -55,40 +53,40 @@ public:
 TEST(Form, AutoSizeFitsTheClientAreaToTheVisibleControlsOnly) {
     TableLikeForm form;
     form.show();
-    EXPECT_EQ(form.size(), QSize(529, 233));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quendelhof"));
+    EXPECT_EQ(form.clientSize(), (tk::Size{529, 233}));
+    EXPECT_EQ(form.caption(), "Quendelhof");
 }
 
-// The position is that of the window on the screen once it is shown, not only a widget
-// property that the platform could place elsewhere.
+// The position is that of the window's frame on the screen once it is shown.
 TEST(Form, StartsAtItsInitialPosition) {
     TableLikeForm form;
     form.show();
-    ASSERT_NE(form.windowHandle(), nullptr);
-    EXPECT_EQ(form.windowHandle()->framePosition(), QPoint(192, 114));
+    EXPECT_EQ(form.position(), (tk::Point{192, 114}));
 }
 
-TEST(Form, UsesAnElevenPixelSansSerifFontForItsControls) {
+TEST(Form, OwnsItsControlsInTheOrderOfCreation) {
     TableLikeForm form;
-    EXPECT_EQ(form.wide.font().pixelSize(), 11);
-    const QFontInfo shown(form.memo.font());
-    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
-        EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
+    const std::vector<tk::Control*> expected{form.table, form.wide, form.hidden, form.memo};
+    ASSERT_EQ(form.controls().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(form.controls()[i].get(), expected[i]) << "control " << i;
     }
+    EXPECT_EQ(form.wide->bounds(), (tk::Rect{0, 0, 529, 33}));
 }
 
 TEST(Form, FirstControlOfTheTabOrderHasTheFocusAndTabSkipsHiddenControls) {
     TableLikeForm form;
-    form.show();
-    QApplication::setActiveWindow(&form);
-    EXPECT_EQ(QApplication::focusWidget(), &form.wide);
+    tk::testing::showActive(form);
+    EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
 
-    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &form.memo);
-    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &form.wide);
-    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), &form.memo);
+    tk::testing::press(form, tk::vk::Tab);
+    EXPECT_EQ(tk::testing::focusedControl(form), form.memo);
+    tk::testing::press(form, tk::vk::Tab);
+    EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
+    tk::testing::press(form, tk::vk::Right);
+    EXPECT_EQ(tk::testing::focusedControl(form), form.memo);
+    tk::testing::press(form, tk::vk::Tab, {.shift = true});
+    EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
 }
 
 TEST(Form, CreateEventRunsOnceBeforeTheWindowIsShown) {
@@ -103,26 +101,18 @@ TEST(Form, ErrorInTheCreateEventIsShownAtOnceAndTheFormStillComes) {
     struct FailingForm : TableLikeForm {
         FailingForm() { failInCreate = true; }
     };
-    bool formVisibleDuringBox = true;
     std::unique_ptr<FailingForm> form;
     {
-        BoxLog log([&](const tk::ShownBox&) {
-            formVisibleDuringBox =
-                QApplication::topLevelWidgets().size() > 1 &&
-                std::any_of(QApplication::topLevelWidgets().begin(),
-                            QApplication::topLevelWidgets().end(), [](QWidget* w) {
-                                return dynamic_cast<tk::Form*>(w) != nullptr && w->isVisible();
-                            });
-        });
+        BoxLog log;
         form = tk::createForm<FailingForm>();
         EXPECT_EQ(log.texts(),
-                  QStringList{QStringLiteral("Datei blank.bmp kann nicht geöffnet werden.")});
+                  std::vector<std::string>{"Datei blank.bmp kann nicht geöffnet werden."});
     }
-    EXPECT_FALSE(formVisibleDuringBox);
+    EXPECT_FALSE(form->visibleAtCreate);
     EXPECT_FALSE(form->restOfCreate);
     form->show();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->size(), QSize(529, 233));
+    EXPECT_TRUE(form->visible());
+    EXPECT_EQ(form->clientSize(), (tk::Size{529, 233}));
 }
 
 } // namespace

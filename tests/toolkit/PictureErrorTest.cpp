@@ -3,8 +3,9 @@
 #include "Bitmap.h"
 #include "BmpWriter.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "TempFolder.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -16,34 +17,34 @@ namespace {
 
 struct FailedLoad {
     const char* row;
-    std::string fileName;            // as passed to load
-    std::optional<QByteArray> bytes; // written under that name, if any
+    std::string fileName;             // as passed to load
+    std::optional<std::string> bytes; // written under that name, if any
     std::string text;
 
     friend void PrintTo(const FailedLoad& load, std::ostream* out) { *out << load.row; }
 };
 
-QByteArray cutShort(const QByteArray& bytes) {
-    return bytes.left(bytes.size() - 1);
+std::string cutShort(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() - 1);
 }
 
 class PictureErrorText : public testing::TestWithParam<FailedLoad> {
 protected:
     PictureErrorText()
-        : previous_(QDir::currentPath()) {
-        QDir::setCurrent(folder_.path());
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
     }
-    ~PictureErrorText() override { QDir::setCurrent(previous_); }
+    ~PictureErrorText() override { std::filesystem::current_path(previous_); }
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    TempFolder folder_;
+    std::filesystem::path previous_;
 };
 
 TEST_P(PictureErrorText, IsTheBoxTextOfItsFailure) {
     const FailedLoad& row = GetParam();
     if (row.bytes) {
-        bmptest::writeFile(QString::fromStdString(row.fileName), *row.bytes);
+        bmptest::writeFile(row.fileName, *row.bytes);
     }
     tk::Bitmap bitmap;
     try {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Datei blank.bmp kann nicht geöffnet werden"},
                     FailedLoad{"MissingInAFolder", "karten/3.bmp", std::nullopt,
                                "Datei karten/3.bmp kann nicht geöffnet werden"},
-                    FailedLoad{"NoBitmap", "3.bmp", QByteArray("GIF89a, not a bitmap"),
+                    FailedLoad{"NoBitmap", "3.bmp", std::string("GIF89a, not a bitmap"),
                                "Bitmap ist ungültig"},
                     FailedLoad{"CutShort", "3.bmp", cutShort(bmptest::bitmap24(4, 4, tk::Black)),
                                "Stream-Lesefehler"}),

@@ -2,14 +2,25 @@
 
 #include "TableTexts.h"
 
-#include <QApplication>
-
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 namespace {
 
-const QStringList AboutLines{
+Lines split(const std::string& text, const std::string& separator) {
+    Lines parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(separator); end != std::string::npos;
+         end = text.find(separator, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+const Lines AboutLines{
     "ABOUT",
     "Quendelhof",
     "<-------------------------------------------->",
@@ -22,7 +33,7 @@ const QStringList AboutLines{
     "(F2 für die echte Hilfe)",
 };
 
-const QStringList HelpLines{
+const Lines HelpLines{
     "HILFE",
     "Eigentlich sollte das Programm intuitiv funktionieren...",
     "",
@@ -41,19 +52,19 @@ const QStringList HelpLines{
 
 // Every line feed is followed by a carriage return, every carriage return follows a line feed,
 // and the text neither starts nor ends with a break.
-void expectLinesBrokenWithLineFeedThenCarriageReturn(const QString& text,
-                                                     const QStringList& lines) {
-    EXPECT_EQ(text.count(u'\n'), lines.size() - 1);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n') {
+void expectLinesBrokenWithLineFeedThenCarriageReturn(const std::string& text, const Lines& lines) {
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
+              lines.size() - 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
             ASSERT_LT(i + 1, text.size()) << "a line feed at the very end";
-            EXPECT_EQ(text[i + 1], u'\r') << "after the line feed at " << i;
+            EXPECT_EQ(text[i + 1], '\r') << "after the line feed at " << i;
         }
-        if (text[i] == u'\r') {
-            EXPECT_TRUE(i > 0 && text[i - 1] == u'\n') << "a lone carriage return at " << i;
+        if (text[i] == '\r') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\n') << "a lone carriage return at " << i;
         }
     }
-    EXPECT_EQ(text.split(QStringLiteral("\n\r")), lines);
+    EXPECT_EQ(split(text, "\n\r"), lines);
 }
 
 // The boxes show each such pair as one break (the box tests prove that).
@@ -65,9 +76,9 @@ TEST(HelpTexts, BreakTheirLinesWithLineFeedThenCarriageReturn) {
 struct HelpKey {
     const char* name;
     bool inMemo;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const QStringList* lines;
+    tk::KeyCode key;
+    tk::ShiftState shift;
+    const Lines* lines;
 
     friend void PrintTo(const HelpKey& row, std::ostream* out) { *out << row.name; }
 };
@@ -79,47 +90,48 @@ TEST_P(HelpKeys, ShowTheirTextLineForLineWhereverTheFocusIs) {
     start();
     const HelpKey& row = GetParam();
     if (row.inMemo) {
-        press(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), form_->Memo1);
+        press(tk::vk::Tab);
+        ASSERT_EQ(focused(), form_->Memo1);
     }
-    press(row.key, row.modifiers);
+    press(row.key, row.shift);
 
     ASSERT_EQ(boxes_.boxes().size(), 1U);
     const BoxLog::Entry& box = boxes_.boxes().front();
-    EXPECT_EQ(box.text.split(u'\n'), *row.lines);
+    EXPECT_EQ(split(box.text, "\n"), *row.lines);
     EXPECT_EQ(box.icon, tk::BoxIcon::None);
-    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(box.title, QStringLiteral("Quendelhof"));
-    EXPECT_EQ(form_->Memo1->text(), QString()); // the key typed nothing
-    EXPECT_EQ(table_.BonusLeft, 0);             // and dealt nothing
+    EXPECT_EQ(box.buttons, Lines{std::string("OK")});
+    EXPECT_EQ(box.title, std::string("Quendelhof"));
+    EXPECT_EQ(form_->Memo1->text(), ""); // the key typed nothing
+    EXPECT_EQ(table_.BonusLeft, 0);      // and dealt nothing
 }
 
-constexpr auto Shift = Qt::ShiftModifier;
-constexpr auto Ctrl = Qt::ControlModifier;
-constexpr auto Alt = Qt::AltModifier;
+constexpr tk::ShiftState Shift{.shift = true};
+constexpr tk::ShiftState Ctrl{.ctrl = true};
+constexpr tk::ShiftState Alt{.alt = true};
+constexpr tk::ShiftState CtrlAlt{.alt = true, .ctrl = true};
+constexpr tk::ShiftState ShiftCtrlAlt{.shift = true, .alt = true, .ctrl = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpKeys,
-    testing::Values(HelpKey{"F1OnButton", false, Qt::Key_F1, {}, &AboutLines},
-                    HelpKey{"F2OnButton", false, Qt::Key_F2, {}, &HelpLines},
-                    HelpKey{"F1InMemo", true, Qt::Key_F1, {}, &AboutLines},
-                    HelpKey{"F2InMemo", true, Qt::Key_F2, {}, &HelpLines},
-                    HelpKey{"ShiftF1OnButton", false, Qt::Key_F1, Shift, &AboutLines},
-                    HelpKey{"CtrlF2OnButton", false, Qt::Key_F2, Ctrl, &HelpLines},
-                    HelpKey{"AltF1InMemo", true, Qt::Key_F1, Alt, &AboutLines},
-                    HelpKey{"ShiftCtrlAltF2InMemo", true, Qt::Key_F2, Shift | Ctrl | Alt,
-                            &HelpLines},
-                    HelpKey{"CtrlAltF1OnButton", false, Qt::Key_F1, Ctrl | Alt, &AboutLines}),
+    testing::Values(HelpKey{"F1OnButton", false, tk::vk::F1, {}, &AboutLines},
+                    HelpKey{"F2OnButton", false, tk::vk::F2, {}, &HelpLines},
+                    HelpKey{"F1InMemo", true, tk::vk::F1, {}, &AboutLines},
+                    HelpKey{"F2InMemo", true, tk::vk::F2, {}, &HelpLines},
+                    HelpKey{"ShiftF1OnButton", false, tk::vk::F1, Shift, &AboutLines},
+                    HelpKey{"CtrlF2OnButton", false, tk::vk::F2, Ctrl, &HelpLines},
+                    HelpKey{"AltF1InMemo", true, tk::vk::F1, Alt, &AboutLines},
+                    HelpKey{"ShiftCtrlAltF2InMemo", true, tk::vk::F2, ShiftCtrlAlt, &HelpLines},
+                    HelpKey{"CtrlAltF1OnButton", false, tk::vk::F1, CtrlAlt, &AboutLines}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardTableWindow, OtherKeysTypeIntoTheMemoAndShowNothing) {
     writePictureSet();
     start();
-    press(Qt::Key_Tab);
-    press(Qt::Key_1);
-    press(Qt::Key_7);
-    press(Qt::Key_F3);
-    EXPECT_EQ(form_->Memo1->text(), QStringLiteral("17"));
+    press(tk::vk::Tab);
+    press('1');
+    press('7');
+    press(tk::vk::F1 + 2);
+    EXPECT_EQ(form_->Memo1->text(), std::string("17"));
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 

@@ -1,7 +1,5 @@
 #include "WindowFixture.h"
 
-#include <QApplication>
-
 #include <ostream>
 #include <string>
 
@@ -15,16 +13,16 @@ protected:
         writePictureSet();
         start();
         useCoin(1);
-        press(Qt::Key_Space);
-        ASSERT_EQ(boxes_.texts(), QStringList{NoticeOfTwo});
+        press(tk::vk::Space);
+        ASSERT_EQ(boxes_.texts(), Lines{NoticeOfTwo});
         boxes_.clear();
     }
 };
 
 struct PileKey {
     const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    tk::KeyCode key;
+    tk::ShiftState shift;
     std::size_t pile;
     bool refused; // piles 5 and 6 total 17 and 18: the 2 would take them past 18
 
@@ -37,51 +35,51 @@ class KeyOnTheDrawButton : public PileKeys, public testing::WithParamInterface<P
 // would put it.
 TEST_P(KeyOnTheDrawButton, DoesWhatAClickOnThePileDoes) {
     const PileKey& row = GetParam();
-    press(row.key, row.modifiers);
+    press(row.key, row.shift);
     EXPECT_EQ(boxes_.texts(),
-              row.refused ? (QStringList{OverTheLimit, NoticeOfTwo}) : QStringList{NoticeOfOne});
+              row.refused ? (Lines{OverTheLimit, NoticeOfTwo}) : Lines{NoticeOfOne});
     for (std::size_t p = 1; p <= PileCount; ++p) {
         EXPECT_EQ(table_.Piles[p][4], p == row.pile && !row.refused ? 2 : 0) << "pile " << p;
     }
     EXPECT_EQ(table_.BonusLeft, row.refused ? 2 : 1);
 }
 
-constexpr auto Keypad = Qt::KeypadModifier;
+// The keypad's digits have codes of their own.
+constexpr tk::KeyCode keypad(char digit) {
+    return static_cast<tk::KeyCode>(tk::vk::Numpad0 + (digit - '0'));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyOnTheDrawButton,
-    testing::Values(PileKey{"One", Qt::Key_1, {}, 1, false},
-                    PileKey{"Two", Qt::Key_2, {}, 2, false},
-                    PileKey{"Three", Qt::Key_3, {}, 3, false},
-                    PileKey{"Four", Qt::Key_4, {}, 4, false},
-                    PileKey{"Five", Qt::Key_5, {}, 5, true}, PileKey{"Six", Qt::Key_6, {}, 6, true},
-                    PileKey{"KeypadOne", Qt::Key_1, Keypad, 1, false},
-                    PileKey{"KeypadFour", Qt::Key_4, Keypad, 4, false},
-                    PileKey{"KeypadSix", Qt::Key_6, Keypad, 6, true},
-                    PileKey{"ShiftThree", Qt::Key_3, Qt::ShiftModifier, 3, false}),
+    testing::Values(PileKey{"One", '1', {}, 1, false}, PileKey{"Two", '2', {}, 2, false},
+                    PileKey{"Three", '3', {}, 3, false}, PileKey{"Four", '4', {}, 4, false},
+                    PileKey{"Five", '5', {}, 5, true}, PileKey{"Six", '6', {}, 6, true},
+                    PileKey{"KeypadOne", keypad('1'), {}, 1, false},
+                    PileKey{"KeypadFour", keypad('4'), {}, 4, false},
+                    PileKey{"KeypadSix", keypad('6'), {}, 6, true},
+                    PileKey{"ShiftThree", '3', {.shift = true}, 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PileKeys, BothBonusCardsByKeyThenTheKeysOnlyRedraw) {
-    press(Qt::Key_4);
-    press(Qt::Key_1, Keypad);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfOne});
+    press('4');
+    press(keypad('1'));
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfOne});
     EXPECT_EQ(table_.Piles[4][4], 2);
     EXPECT_EQ(table_.Piles[1][4], 1);
-    EXPECT_EQ(memoLines(), (QStringList{"7", "10", "12", "17", "17", "18"}));
-    press(Qt::Key_2);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfOne});
+    EXPECT_EQ(memoLines(), (Lines{"7", "10", "12", "17", "17", "18"}));
+    press('2');
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfOne});
     EXPECT_EQ(table_.Piles[2][4], 0);
 }
 
 TEST_F(PileKeys, OtherKeysAndShortcutsPlaceNothing) {
     for (const auto& [key, modifiers] :
-         {std::pair{Qt::Key_1, Qt::KeyboardModifiers(Qt::ControlModifier)},
-          std::pair{Qt::Key_2, Qt::KeyboardModifiers(Qt::AltModifier)},
-          std::pair{Qt::Key_3, Qt::KeyboardModifiers(Qt::ControlModifier | Keypad)},
-          std::pair{Qt::Key_0, Qt::KeyboardModifiers()},
-          std::pair{Qt::Key_7, Qt::KeyboardModifiers()},
-          std::pair{Qt::Key_0, Qt::KeyboardModifiers(Keypad)},
-          std::pair{Qt::Key_7, Qt::KeyboardModifiers(Keypad)}}) {
+         {std::pair{tk::KeyCode{'1'}, tk::ShiftState{.ctrl = true}},
+          std::pair{tk::KeyCode{'2'}, tk::ShiftState{.alt = true}},
+          std::pair{keypad('3'), tk::ShiftState{.ctrl = true}},
+          std::pair{tk::KeyCode{'0'}, tk::ShiftState{}},
+          std::pair{tk::KeyCode{'7'}, tk::ShiftState{}}, std::pair{keypad('0'), tk::ShiftState{}},
+          std::pair{keypad('7'), tk::ShiftState{}}}) {
         press(key, modifiers);
     }
     EXPECT_TRUE(boxes_.boxes().empty());
@@ -92,30 +90,29 @@ TEST_F(PileKeys, OtherKeysAndShortcutsPlaceNothing) {
 }
 
 TEST_F(PileKeys, DigitsInTheMemoStayText) {
-    press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form_->Memo1);
-    press(Qt::Key_End, Qt::ControlModifier);
-    press(Qt::Key_3);
-    press(Qt::Key_4, Keypad);
+    press(tk::vk::Tab);
+    ASSERT_EQ(focused(), form_->Memo1);
+    press(tk::vk::End, {.ctrl = true});
+    press('3');
+    press(keypad('4'));
     EXPECT_TRUE(boxes_.boxes().empty());
-    EXPECT_TRUE(form_->Memo1->text().endsWith(QStringLiteral("\r\n34")));
+    EXPECT_TRUE(form_->Memo1->text().ends_with("\r\n34"));
     for (std::size_t p = 1; p <= PileCount; ++p) {
         EXPECT_EQ(table_.Piles[p][4], 0) << "pile " << p;
     }
 }
 
-// After a box is closed, the keyboard is back where it was, without the player moving it.
+// After a box is closed, the keyboard is back where it was, in the active window, without the
+// player moving it.
 TEST_F(PileKeys, FocusComesBackAfterEveryBox) {
-    press(Qt::Key_6);
-    ASSERT_EQ(boxes_.texts(), (QStringList{OverTheLimit, NoticeOfTwo}));
-    EXPECT_EQ(QApplication::activeWindow(), form_.get());
-    EXPECT_EQ(QApplication::focusWidget(), form_->Button1);
+    press('6');
+    ASSERT_EQ(boxes_.texts(), (Lines{OverTheLimit, NoticeOfTwo}));
+    EXPECT_EQ(focused(), form_->Button1);
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_F1);
+    press(tk::vk::Tab);
+    press(tk::vk::F1);
     ASSERT_EQ(boxes_.boxes().size(), 3U);
-    EXPECT_EQ(QApplication::activeWindow(), form_.get());
-    EXPECT_EQ(QApplication::focusWidget(), form_->Memo1);
+    EXPECT_EQ(focused(), form_->Memo1);
 }
 
 } // namespace

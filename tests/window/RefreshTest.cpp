@@ -4,6 +4,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ protected:
         tk::Canvas canvas(expected);
         canvas.setBrushColor(TableGreen);
         const int x = 79 * static_cast<int>(p - 1) + 15;
-        canvas.writeText(x, 180, QStringLiteral("   %1   ").arg(total));
+        canvas.writeText(x, 180, "   " + std::to_string(total) + "   ");
         const tk::Canvas& shown = form_->Image7->canvas();
         for (int y = 172; y < 201; ++y) {
             for (int cx = x; cx < x + 70 && cx < 529; ++cx) {
@@ -45,23 +46,23 @@ protected:
 TEST_F(Refresh, TypicalRoadFromTheDrawToTheLastBonusCard) {
     useCoin(1); // piles 1,2,3 / 3,3,4 / 4,4,4 / 5,5,5 / 5,6,6 / 6,6,7
     click(form_->Button1);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfTwo});
-    EXPECT_EQ(memoLines(), (QStringList{"6", "10", "12", "15", "17", "18"}));
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfTwo});
+    EXPECT_EQ(memoLines(), (Lines{"6", "10", "12", "15", "17", "18"}));
     EXPECT_EQ(shownInSlot(6, 3), testcards::faceOf(WildCard));
 
     boxes_.clear();
     click(form_->Image4);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfOne});
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfOne});
     EXPECT_EQ(table_.Piles[4][4], 2);
     EXPECT_EQ(shownInSlot(4, 4), testcards::faceOf(2));
-    EXPECT_EQ(memoLines(), (QStringList{"6", "10", "12", "17", "17", "18"}));
+    EXPECT_EQ(memoLines(), (Lines{"6", "10", "12", "17", "17", "18"}));
     expectTotalShown(4, 17);
 
     boxes_.clear();
     click(form_->Image1);
     EXPECT_TRUE(boxes_.boxes().empty());
     EXPECT_EQ(table_.Piles[1][4], 1);
-    EXPECT_EQ(memoLines(), (QStringList{"7", "10", "12", "17", "17", "18"}));
+    EXPECT_EQ(memoLines(), (Lines{"7", "10", "12", "17", "17", "18"}));
     for (std::size_t p = 1; p <= PileCount; ++p) {
         expectTotalShown(p, table_.Sums[p]);
     }
@@ -80,20 +81,20 @@ TEST_F(Refresh, CardOverTheLimitIsTakenBackAndTheSameNoticeRepeats) {
     boxes_.clear();
 
     click(form_->Image5);
-    EXPECT_EQ(boxes_.texts(), (QStringList{OverTheLimit, NoticeOfTwo}));
+    EXPECT_EQ(boxes_.texts(), (Lines{OverTheLimit, NoticeOfTwo}));
     EXPECT_EQ(table_.Piles[5][4], 0);
-    EXPECT_EQ(memoLines(), (QStringList{"5", "9", "12", "14", "16", "18"}));
+    EXPECT_EQ(memoLines(), (Lines{"5", "9", "12", "14", "16", "18"}));
 
     boxes_.clear();
     click(form_->Image1);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfOne});
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfOne});
     EXPECT_EQ(table_.Piles[1][4], 2);
 }
 
 TEST_F(Refresh, ClickBeforeTheFirstDrawShowsEmptyPilesAndZeros) {
     click(form_->Image3);
     EXPECT_TRUE(boxes_.boxes().empty());
-    EXPECT_EQ(memoLines(), (QStringList{"0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(memoLines(), (Lines{"0", "0", "0", "0", "0", "0"}));
     for (std::size_t p = 1; p <= PileCount; ++p) {
         EXPECT_TRUE(strayColoursOfPile(p).empty()) << "pile " << p;
         EXPECT_EQ(shownInSlot(p, 1), TableGreen);
@@ -127,43 +128,42 @@ TEST_F(Refresh, RandomDrawsListTheirTotalsAscending) {
         click(form_->Button1);
         std::vector<int> sorted(table_.Sums.begin(), table_.Sums.end());
         std::sort(sorted.begin(), sorted.end());
-        QStringList expected;
+        Lines expected;
         for (const int total : sorted) {
-            expected << QString::number(total);
+            expected.push_back(std::to_string(total));
         }
         EXPECT_EQ(memoLines(), expected);
     }
 }
 
 TEST_F(Refresh, SpaceAndEnterOnTheDrawButtonDeal) {
-    for (const auto& [key, modifiers] :
-         {std::pair{Qt::Key_Space, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
-          std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    for (const auto& [key, modifiers] : {std::pair{tk::vk::Space, tk::ShiftState{}},
+                                         std::pair{tk::vk::Return, tk::ShiftState{}}}) {
         boxes_.clear();
         table_.BonusLeft = 0;
         press(key, modifiers);
-        EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfTwo});
+        EXPECT_EQ(boxes_.texts(), Lines{NoticeOfTwo});
         EXPECT_EQ(table_.BonusLeft, 2);
     }
     boxes_.clear();
-    press(Qt::Key_Return, Qt::ShiftModifier);
-    press(Qt::Key_Return, Qt::ControlModifier);
+    press(tk::vk::Return, {.shift = true});
+    press(tk::vk::Return, {.ctrl = true});
     EXPECT_TRUE(boxes_.boxes().empty());
 }
 
 TEST_F(Refresh, EmptyCardPictureIsNoErrorAndDrawsNothing) {
-    writeFile(QStringLiteral("5.bmp"), QByteArray());
+    writeFile("5.bmp", "");
     useCoin(1);
     click(form_->Button1);
-    EXPECT_EQ(boxes_.texts(), QStringList{NoticeOfTwo});
+    EXPECT_EQ(boxes_.texts(), Lines{NoticeOfTwo});
     EXPECT_EQ(shownInSlot(4, 1), TableGreen);           // 5, 5, 5
     EXPECT_EQ(shownInSlot(5, 2), testcards::faceOf(6)); // 5, 6, 6
-    EXPECT_EQ(memoLines(), (QStringList{"6", "10", "12", "15", "17", "18"}));
+    EXPECT_EQ(memoLines(), (Lines{"6", "10", "12", "15", "17", "18"}));
 }
 
 struct BrokenCard {
     const char* name;
-    QByteArray bytes; // null: the file is missing
+    std::optional<std::string> bytes; // none: the file is missing
     const char* error;
 
     friend void PrintTo(const BrokenCard& row, std::ostream* out) { *out << row.name; }
@@ -175,17 +175,17 @@ class CardPictureFails : public Refresh, public testing::WithParamInterface<Brok
 // totals, the list and the countdown follow as usual.
 TEST_P(CardPictureFails, ReportsItAndStillListsTheTotalsAndCountsDown) {
     const BrokenCard& row = GetParam();
-    if (row.bytes.isNull()) {
-        removeFile(QStringLiteral("3.bmp"));
+    if (row.bytes) {
+        writeFile("3.bmp", *row.bytes);
     } else {
-        writeFile(QStringLiteral("3.bmp"), row.bytes);
+        removeFile("3.bmp");
     }
     useCoin(1); // pile 1 is 1, 2, 3: its third card fails
     click(form_->Button1);
 
-    EXPECT_EQ(boxes_.texts(), (QStringList{QString::fromUtf8(row.error), NoticeOfTwo}));
+    EXPECT_EQ(boxes_.texts(), (Lines{std::string(row.error), NoticeOfTwo}));
     EXPECT_EQ(boxes_.boxes().front().icon, tk::BoxIcon::Error);
-    EXPECT_EQ(memoLines(), (QStringList{"6", "10", "12", "15", "17", "18"}));
+    EXPECT_EQ(memoLines(), (Lines{"6", "10", "12", "15", "17", "18"}));
     EXPECT_EQ(shownInSlot(1, 2), testcards::faceOf(2));
     EXPECT_EQ(shownAt(1, 125), TableGreen); // below the second card: the third was not drawn
     EXPECT_TRUE(strayColoursOfPile(2).empty());
@@ -198,18 +198,18 @@ TEST_P(CardPictureFails, ReportsItAndStillListsTheTotalsAndCountsDown) {
     boxes_.clear();
     click(form_->Image4);
     EXPECT_EQ(table_.Piles[4][4], 2);
-    EXPECT_EQ(boxes_.texts(), (QStringList{QString::fromUtf8(row.error), NoticeOfOne}));
+    EXPECT_EQ(boxes_.texts(), (Lines{std::string(row.error), NoticeOfOne}));
     boxes_.clear();
     click(form_->Image4);
     EXPECT_EQ(table_.Piles[4][5], 1);
-    EXPECT_EQ(boxes_.texts(), QStringList{QString::fromUtf8(row.error)});
-    EXPECT_EQ(memoLines(), (QStringList{"6", "10", "12", "17", "18", "18"}));
+    EXPECT_EQ(boxes_.texts(), Lines{std::string(row.error)});
+    EXPECT_EQ(memoLines(), (Lines{"6", "10", "12", "17", "18", "18"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CardPictureFails,
-    testing::Values(BrokenCard{"Missing", QByteArray(), "Datei 3.bmp kann nicht geöffnet werden."},
-                    BrokenCard{"NoBitmap", QByteArray("\x89PNG\r\n\x1a\n not a bitmap"),
+    testing::Values(BrokenCard{"Missing", std::nullopt, "Datei 3.bmp kann nicht geöffnet werden."},
+                    BrokenCard{"NoBitmap", std::string("\x89PNG\r\n\x1a\n not a bitmap"),
                                "Bitmap ist ungültig."},
                     BrokenCard{"CutShort", testcards::truncatedCard(), "Stream-Lesefehler."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,29 +3,29 @@
 // version, name the same release as the program.
 #include "TableTexts.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString versionInAboutText() {
-    const QString prefix = QStringLiteral("Version ");
-    for (const QString& line : aboutText().split(QStringLiteral("\n\r"))) {
-        if (line.startsWith(prefix)) {
-            return line.mid(prefix.size());
-        }
+std::string versionInAboutText() {
+    const std::string text = aboutText();
+    const std::string prefix = "\n\rVersion ";
+    const std::size_t start = text.find(prefix);
+    if (start == std::string::npos) {
+        return {};
     }
-    return {};
+    const std::size_t from = start + prefix.size();
+    return text.substr(from, text.find('\n', from) - from);
 }
 
 TEST(Version, ProjectVersionStartsWithTheAboutBoxVersion) {
-    const QString about = versionInAboutText();
-    const QString project = QStringLiteral(QUENDELHOF_PROJECT_VERSION);
-    ASSERT_FALSE(about.isEmpty()) << "no Version line in the about text";
-    EXPECT_TRUE(project == about || project.startsWith(about + u'.'))
-        << "project version " << project.toStdString() << ", about box " << about.toStdString();
+    const std::string about = versionInAboutText();
+    const std::string project = QUENDELHOF_PROJECT_VERSION;
+    ASSERT_FALSE(about.empty()) << "no Version line in the about text";
+    EXPECT_TRUE(project == about || project.starts_with(about + '.'))
+        << "project version " << project << ", about box " << about;
 }
 
 } // namespace

@@ -4,52 +4,47 @@
 
 #include "Application.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTest>
-
 CardTableWindow::CardTableWindow()
-    : previousDirectory_(QDir::currentPath()) {
-    QDir::setCurrent(folder_.path());
+    : previousDirectory_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.path());
 }
 
 CardTableWindow::~CardTableWindow() {
     form_.reset();
-    QDir::setCurrent(previousDirectory_);
+    std::filesystem::current_path(previousDirectory_);
 }
 
 void CardTableWindow::writePictureSet() {
     testcards::writePictureSet(folder_.path());
 }
 
-void CardTableWindow::writeFile(const QString& name, const QByteArray& bytes) {
+void CardTableWindow::writeFile(const std::string& name, const std::string& bytes) {
     bmptest::writeFile(folder_.filePath(name), bytes);
 }
 
-void CardTableWindow::removeFile(const QString& name) {
-    ASSERT_TRUE(QFile::remove(folder_.filePath(name)));
+void CardTableWindow::removeFile(const std::string& name) {
+    ASSERT_TRUE(std::filesystem::remove(folder_.filePath(name)));
 }
 
 void CardTableWindow::start() {
     form_ = tk::createForm<TForm1>(table_);
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
+    tk::testing::showActive(*form_);
 }
 
 void CardTableWindow::useCoin(unsigned side) {
     form_->useCoin([side] { return side; });
 }
 
-void CardTableWindow::click(const QWidget* control) {
-    const QPoint middle = control->mapTo(form_.get(), control->rect().center());
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, middle);
+void CardTableWindow::click(const tk::Control* control) {
+    tk::testing::click(*control);
 }
 
-void CardTableWindow::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    // A box that was open took the activation; a person would be back in the window.
-    QApplication::setActiveWindow(form_.get());
-    QTest::keyClick(form_->windowHandle(), key, modifiers);
+void CardTableWindow::press(tk::KeyCode key, tk::ShiftState shift) {
+    tk::testing::press(*form_, key, shift);
+}
+
+const tk::Control* CardTableWindow::focused() const {
+    return tk::testing::focusedControl(*form_);
 }
 
 tk::Image* CardTableWindow::pile(std::size_t p) const {
@@ -66,10 +61,10 @@ std::set<tk::Color> CardTableWindow::strayColoursOfPile(std::size_t p) const {
         }
     }
     std::set<tk::Color> stray;
-    const QImage& picture = pile(p)->picture().image();
+    const tk::Bitmap& picture = pile(p)->picture();
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const tk::Color color = tk::colorOf(picture.pixel(x, y));
+            const tk::Color color = picture.colorAt(x, y);
             if (!allowed.contains(color)) {
                 stray.insert(color);
             }
@@ -78,10 +73,16 @@ std::set<tk::Color> CardTableWindow::strayColoursOfPile(std::size_t p) const {
     return stray;
 }
 
-QStringList CardTableWindow::memoLines() const {
-    QStringList lines = form_->Memo1->text().split(QStringLiteral("\r\n"));
-    // Every line is followed by a line break, so the text ends with an empty remainder.
-    EXPECT_EQ(lines.back(), QString());
-    lines.removeLast();
+Lines CardTableWindow::memoLines() const {
+    const std::string text = form_->Memo1->text();
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+         end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    // Every line is followed by a line break, so nothing may follow the last one.
+    EXPECT_EQ(text.substr(start), "");
     return lines;
 }

@@ -16,10 +16,10 @@ BoxLog::~BoxLog() {
     tk::setBoxObserver(std::move(previous_));
 }
 
-QStringList BoxLog::texts() const {
-    QStringList texts;
+std::vector<std::string> BoxLog::texts() const {
+    std::vector<std::string> texts;
     for (const Entry& box : boxes_) {
-        texts << box.text;
+        texts.push_back(box.text);
     }
     return texts;
 }

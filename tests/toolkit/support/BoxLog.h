@@ -2,20 +2,18 @@
 
 #include "Boxes.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <functional>
+#include <string>
 #include <vector>
 
 // Records every box shown while it lives and closes each one, by default with its button.
 class BoxLog {
 public:
     struct Entry {
-        QString title;
-        QString text;
+        std::string title;
+        std::string text;
         tk::BoxIcon icon;
-        QStringList buttons;
+        std::vector<std::string> buttons;
     };
 
     // closeWith, when given, closes the box the way a person would (a key, a click).
@@ -25,7 +23,7 @@ public:
     BoxLog& operator=(const BoxLog&) = delete;
 
     const std::vector<Entry>& boxes() const { return boxes_; }
-    QStringList texts() const;
+    std::vector<std::string> texts() const;
     void clear() { boxes_.clear(); }
 
 private:

@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "QtAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
@@ -34,26 +34,9 @@ void installRoleFactory() {
 
 } // namespace
 
-void setAccessibleName(QWidget& control, const QString& name) {
-    if (control.accessibleName() != name) {
-        control.setAccessibleName(name);
-    }
-}
-
-void setAccessibleDescription(QWidget& control, const QString& description) {
-    if (control.accessibleDescription() != description) {
-        control.setAccessibleDescription(description);
-    }
-}
-
 void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     installRoleFactory();
     control.setProperty(RoleProperty, static_cast<int>(role));
-}
-
-void announceAlert(QWidget& box) {
-    QAccessibleEvent event(&box, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace tk

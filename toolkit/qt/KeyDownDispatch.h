@@ -9,6 +9,6 @@ namespace tk {
 // Hands a key that went down on a control to its key-down handler, before the control itself
 // sees the key. Returns whether the control should still handle the key: not when the handler
 // failed, nor when it set the key to vk::None.
-bool keyDownReachesControl(QObject* control, const KeyDownEvent& handler, QKeyEvent& event);
+bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, QKeyEvent& event);
 
 } // namespace tk

@@ -1,10 +1,11 @@
 #include "KeyDownDispatch.h"
 
 #include "Handlers.h"
+#include "QtKeys.h"
 
 namespace tk {
 
-bool keyDownReachesControl(QObject* control, const KeyDownEvent& handler, QKeyEvent& event) {
+bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, QKeyEvent& event) {
     if (!handler) {
         return true;
     }

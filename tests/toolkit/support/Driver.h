@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Boxes.h"
+#include "Control.h"
+#include "Form.h"
+#include "Geometry.h"
+#include "KeyCodes.h"
+
+#include <string>
+
+// How the tests use a window: as a person does, through the platform's own input, on whichever
+// backend the toolkit was built for. Each backend implements this in support/<backend>/.
+namespace tk::testing {
+
+enum class MouseButton { Left, Right };
+
+// Shows the window and makes it the active one, so that keys reach its focused control.
+void showActive(Form& window);
+
+// Lets the platform handle what is pending: painting, focus changes.
+void processEvents();
+
+// A person's click with the left button at the middle of the control, through its window.
+void click(const Control& control);
+// A press of the button at one point of the control and its release at another, in the
+// control's own coordinates; a point outside the control is outside it on the window.
+void pressAndRelease(const Control& control, MouseButton button, Point press, Point release);
+
+// A key pressed and released in the window: it goes to the control that has the focus.
+void press(Form& window, KeyCode key, ShiftState shift = {});
+// The text typed into the control that has the focus.
+void type(Form& window, const std::string& text);
+
+// A key pressed in an open box, and a click on its one button.
+void pressInBox(const ShownBox& box, KeyCode key);
+void clickBoxButton(const ShownBox& box);
+// Whether the box is still open.
+bool boxIsOpen(const ShownBox& box);
+
+// The text on the clipboard, its line breaks as '\n' whatever the platform keeps there; and
+// an empty clipboard.
+std::string clipboardText();
+void clearClipboard();
+
+// What a screen reader reads of a control or an open box, through the platform's own
+// accessibility layer.
+enum class Role { Window, Button, EditableText, Graphic, Alert, Notification, Other };
+struct Accessible {
+    std::string name;
+    std::string description;
+    Role role = Role::Other;
+    bool focusable = false;
+    bool invisible = false;
+};
+Accessible accessibleOf(const Control& control);
+Accessible accessibleOf(const ShownBox& box);
+
+// The control's pixels as the screen shows them.
+Bitmap grab(const Control& control);
+
+// The control of the active window that has the keyboard focus; none when no window is active.
+const Control* focusedControl(const Form& window);
+
+} // namespace tk::testing

@@ -1,0 +1,140 @@
+#include "Driver.h"
+
+#include "NativeBox.h"
+#include "NativeControl.h"
+#include "QtKeys.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace tk::testing {
+
+namespace {
+
+QWidget& windowOf(const Control& control) {
+    return *widgetOf(control)->window();
+}
+
+Role roleOf(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Window:
+        return Role::Window;
+    case QAccessible::Button:
+        return Role::Button;
+    case QAccessible::EditableText:
+        return Role::EditableText;
+    case QAccessible::Graphic:
+        return Role::Graphic;
+    case QAccessible::AlertMessage:
+        return Role::Alert;
+    case QAccessible::Notification:
+        return Role::Notification;
+    default:
+        return Role::Other;
+    }
+}
+
+Accessible accessibleOfWidget(QWidget* widget) {
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr) {
+        return {};
+    }
+    return {toUtf8(accessible->text(QAccessible::Name)),
+            toUtf8(accessible->text(QAccessible::Description)), roleOf(accessible->role()),
+            accessible->state().focusable != 0, accessible->state().invisible != 0};
+}
+
+Qt::MouseButton qtButtonOf(MouseButton button) {
+    return button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
+}
+
+} // namespace
+
+void showActive(Form& window) {
+    window.show();
+    QApplication::setActiveWindow(widgetOf(window));
+}
+
+void processEvents() {
+    QApplication::processEvents();
+}
+
+void click(const Control& control) {
+    const QWidget* const widget = widgetOf(control);
+    QWidget& window = windowOf(control);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(&window, widget->rect().center()));
+}
+
+void pressAndRelease(const Control& control, MouseButton button, Point press, Point release) {
+    QWidget* const widget = widgetOf(control);
+    QTest::mousePress(widget, qtButtonOf(button), {}, QPoint(press.x, press.y));
+    QTest::mouseRelease(widget, qtButtonOf(button), {}, QPoint(release.x, release.y));
+}
+
+// A box that was open took the activation; a person would be back in the window.
+void press(Form& window, KeyCode key, ShiftState shift) {
+    QApplication::setActiveWindow(widgetOf(window));
+    const QtKey qtKey = qtKeyOf(key, shift);
+    QTest::keyClick(widgetOf(window)->windowHandle(), qtKey.key, qtKey.modifiers);
+}
+
+void type(Form& window, const std::string& text) {
+    QApplication::setActiveWindow(widgetOf(window));
+    QWidget* const focused = QApplication::focusWidget();
+    QTest::keyClicks(focused, toQString(text));
+}
+
+void pressInBox(const ShownBox& box, KeyCode key) {
+    const QtKey qtKey = qtKeyOf(key, {});
+    QTest::keyClick(&box.box.dialog, qtKey.key, qtKey.modifiers);
+}
+
+void clickBoxButton(const ShownBox& box) {
+    QPushButton* const button = box.box.dialog.findChild<QPushButton*>();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool boxIsOpen(const ShownBox& box) {
+    return box.box.dialog.isVisible();
+}
+
+std::string clipboardText() {
+    return toUtf8(QGuiApplication::clipboard()->text().remove(u'\r'));
+}
+
+void clearClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
+
+Accessible accessibleOf(const Control& control) {
+    return accessibleOfWidget(widgetOf(control));
+}
+
+Accessible accessibleOf(const ShownBox& box) {
+    return accessibleOfWidget(&box.box.dialog);
+}
+
+Bitmap grab(const Control& control) {
+    const QImage shown = widgetOf(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bitmap pixels(shown.width(), shown.height(), White);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(shown.constScanLine(y));
+        std::copy_n(row, shown.width(), pixels.row(y));
+    }
+    return pixels;
+}
+
+const Control* focusedControl(const Form& window) {
+    if (QApplication::activeWindow() != widgetOf(window)) {
+        return nullptr;
+    }
+    return window.focusedControl();
+}
+
+} // namespace tk::testing
