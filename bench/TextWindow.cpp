@@ -2,6 +2,7 @@
 // what any window with text pays for (fonts, a style for the controls): one push button and one
 // multi-line text box holding two lines. Ends after its first painted frame.
 #include "FirstFrame.h"
+#include "TableLayout.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -13,11 +14,11 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quendelhof"));
     window.move(192, 114);
-    window.setFixedSize(529, 233);
+    window.setFixedSize(TableWidth, TableTop + TableHeight);
     auto* button = new QPushButton(QStringLiteral("Karten ziehen"), &window);
-    button->setGeometry(0, 0, 529, 33);
+    button->setGeometry(0, 0, TableWidth, ButtonHeight);
     auto* text = new QPlainTextEdit(&window);
-    text->setGeometry(488, 72, 33, 97);
+    text->setGeometry(MemoLeft, MemoTop, MemoWidth, MemoHeight);
     text->setPlainText(QStringLiteral("Memo\n1"));
     new QuitAfterFirstPaint(window); // owned by the window
     window.show();

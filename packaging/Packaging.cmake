@@ -3,8 +3,9 @@
 # changelog files. Included from the top-level CMakeLists.txt, after the targets exist.
 include(GNUInstallDirs)
 
-# One name for the desktop entry and the metainfo, so that software centres pair them.
-set(QUENDELHOF_APP_ID org.example.quendelhof)
+# One name for the desktop entry, the metainfo and the window's Wayland app id
+# (QUENDELHOF_APP_ID, set in the top-level CMakeLists.txt), so that software centres and the
+# desktop pair them.
 set(QUENDELHOF_HOMEPAGE "https://www.example.org/quendelhof"
     CACHE STRING "Home page named in the metainfo")
 set(QUENDELHOF_SCREENSHOT_URL "${QUENDELHOF_HOMEPAGE}/screenshot.png"
@@ -37,9 +38,11 @@ install(FILES ${pictures} DESTINATION ${QUENDELHOF_INSTALL_PICTUREDIR})
 foreach(size IN LISTS QUENDELHOF_ICON_SIZES)
     install(FILES ${QUENDELHOF_PICTURE_DIR}/quendelhof-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME quendelhof.png)
+            RENAME ${QUENDELHOF_ICON_NAME}.png)
 endforeach()
 
+# The desktop entry names the icon, and its StartupWMClass is the X11 window class that Qt gives
+# the window: the program's file name.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake.in
                ${packaging_out}/InstallDesktopEntry.cmake @ONLY)
 install(SCRIPT ${packaging_out}/InstallDesktopEntry.cmake)
@@ -98,4 +101,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt and C++ libraries come from dpkg-shlibdeps; the font the window falls back on does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's Wayland plugin: without it the program needs XWayland in a Wayland session, and does not
+# start at all where there is none. apt installs recommended packages by default.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

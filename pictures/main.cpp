@@ -1,9 +1,11 @@
 // Draws the program's picture set into a folder: the eight card pictures, the pile and table
-// backgrounds the window reads from its current directory, and the icon of the desktop entry.
+// backgrounds the window reads from its current directory, and the icon of the desktop entry and
+// of the Windows program.
 
 #include "BitmapFile.h"
 #include "CardArt.h"
 #include "IconArt.h"
+#include "IconFile.h"
 #include "Palette.h"
 #include "TableArt.h"
 
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,11 @@ void drawPictureSet(const QDir& folder) {
             throw std::runtime_error(QString("%1: cannot be written").arg(name).toStdString());
         }
     }
+    std::vector<QImage> windowsSizes;
+    for (const int size : {16, 24, 32, 48, 64, 256}) {
+        windowsSizes.push_back(icon_art::drawIcon(size));
+    }
+    icon_file::writeIconFile(windowsSizes, folder.filePath("quendelhof.ico"));
 }
 
 } // namespace

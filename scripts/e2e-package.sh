@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Unpacks the built Debian package into a temporary root and runs the end-to-end test against
 # what it holds: the program and picture folder named by its desktop entry (Exec and Path,
-# relocated into the temporary root), with the icon the entry names. Checks the metadata as the
-# desktop's tools read it, that the package, the metainfo and the program agree on the version,
-# and which folder the installed command starts in.
+# relocated into the temporary root), with the icon the entry names, which the window must show,
+# and the window class the entry names (StartupWMClass). Checks that the package recommends Qt's
+# Wayland plugin, the metadata as the desktop's tools read it, that the package, the metainfo and
+# the program agree on the version, and which folder the installed command starts in.
 #
 #   e2e-package.sh --deb-dir DIR --checker PATH [e2e.sh options such as --scale]
 set -euo pipefail
@@ -37,6 +38,10 @@ echo "depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-dejavu-core; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed"
 done
+# Qt's Wayland plugin, so that a Wayland session gets the program natively, not through XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "the package does not recommend qt6-wayland"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -59,8 +64,8 @@ release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n
 zcat "$root/usr/share/doc/quendelhof/changelog.gz" | head -n 1 | grep -qF "quendelhof ($version)" ||
     fail "the changelog's latest entry is not version $version"
 key() { sed -n "s/^$1=//p" "$entry"; }
-exec_line=$(key Exec) path=$(key Path) icon=$(key Icon)
-echo "Exec=$exec_line Path=$path Icon=$icon"
+exec_line=$(key Exec) path=$(key Path) icon=$(key Icon) wm_class=$(key StartupWMClass)
+echo "Exec=$exec_line Path=$path Icon=$icon StartupWMClass=$wm_class"
 [[ $exec_line == /* && $exec_line != *" "* ]] || fail "Exec is not one absolute program path: $exec_line"
 [[ $path == /* ]] || fail "Path is not absolute: $path"
 for size in 64 128 256; do
@@ -97,4 +102,8 @@ for case in "home $installed_pictures" "own-set $root/own-set" "one-card $root/o
     echo "started in $folder: runs in ${expected#"$root"}"
 done
 
-"$here/e2e.sh" --program "$root$exec_line" --workdir "$root$path" --checker "$checker" "${rest[@]}"
+# The icon theme as the desktop has it, with the package's icons: the window takes its icon from
+# there, and e2e.sh checks it, and the window class, against the desktop entry.
+export XDG_DATA_DIRS="$root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+"$here/e2e.sh" --program "$root$exec_line" --workdir "$root$path" --checker "$checker" \
+    --desktop-entry "$entry" "${rest[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need, and only those
-# that are missing. Quiet when everything is there.
+# that are missing, and makes the German locale that the screen reader's test runs in. Quiet
+# when everything is there.
 set -euo pipefail
 
 packages=(
@@ -12,23 +13,37 @@ packages=(
     tesseract-ocr tesseract-ocr-deu
     fonts-dejavu-core
     dbus-daemon at-spi2-core python3-pyatspi
+    orca speech-dispatcher python3-speechd locales procps
+    weston qt6-wayland wl-clipboard
     dpkg-dev file desktop-file-utils lintian appstream
     time
 )
+
+# The locale the end-to-end run with Orca speaks in (scripts/e2e-orca.sh).
+german=de_DE.UTF-8
 
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+[ ${#missing[@]} -eq 0 ] && has_locale && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]} $german" >&2; exit 1; }
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! has_locale; then
+    echo "Making the locale $german"
+    "${sudo[@]}" sed -i "s/^# *\($german UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$german UTF-8" /etc/locale.gen || echo "$german UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
+fi

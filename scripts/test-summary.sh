@@ -28,9 +28,10 @@ tidy=$(sed 's/^clang-tidy: //' build/debug/tidy.summary)
 log=build/fuzz/last-run.log
 [ -f "$log" ] || fail "no fuzz log in $log"
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+[[ $executions =~ ^[0-9]+$ ]] || fail "no count of executed inputs in $log"
 findings=0
 if [ -d build/fuzz/findings ]; then
     findings=$(find build/fuzz/findings -type f -newer build/fuzz/run-started | wc -l)
 fi
 
-echo "make test: debug ${debug}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions:-?} inputs, ${findings} findings"
+echo "make test: debug ${debug}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions} inputs, ${findings} findings"

@@ -1,7 +1,10 @@
 #include "ChiSquare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,59 @@ FairnessTest shuffleFairness(const PositionCounts& positions, std::uint64_t tabl
         }
     }
     test.statistic = pearson * (DeckSize - 1) / DeckSize;
+    test.pValue = chiSquareUpperTail(test.statistic, test.degrees);
+    test.cells = positions.size() * DeckSize;
+    test.leastExpected = static_cast<double>(tables) *
+                         static_cast<double>(*std::min_element(cards.begin(), cards.end())) /
+                         DeckSize;
+    return test;
+}
+
+FairnessTest pileSetFairness(std::span<const std::uint64_t> seen,
+                             std::span<const DealtPileSet> sets, std::uint64_t tables) {
+    FairnessTest test;
+    std::uint64_t orders = 0;
+    for (const DealtPileSet& set : sets) {
+        orders += set.orders;
+    }
+    std::vector<std::size_t> likeliest(sets.size());
+    std::iota(likeliest.begin(), likeliest.end(), std::size_t{0});
+    std::stable_sort(likeliest.begin(), likeliest.end(),
+                     [&](std::size_t a, std::size_t b) { return sets[a].orders > sets[b].orders; });
+
+    struct Cell {
+        double expected = 0;
+        std::uint64_t observed = 0;
+    };
+    std::vector<Cell> cells;
+    Cell open;
+    const double share = static_cast<double>(tables) / static_cast<double>(orders);
+    for (const std::size_t i : likeliest) {
+        open.expected += share * static_cast<double>(sets[i].orders);
+        open.observed += seen[i];
+        if (open.expected >= LeastExpected) {
+            cells.push_back(open);
+            open = Cell{};
+        }
+    }
+    // What is left over joins the last cell, so that every cell reaches 5.
+    if (!cells.empty()) {
+        cells.back().expected += open.expected;
+        cells.back().observed += open.observed;
+    }
+    if (cells.size() < 2) {
+        return test;
+    }
+    double pearson = 0;
+    test.leastExpected = cells.front().expected;
+    for (const Cell& cell : cells) {
+        const double deviation = static_cast<double>(cell.observed) - cell.expected;
+        pearson += deviation * deviation / cell.expected;
+        test.leastExpected = std::min(test.leastExpected, cell.expected);
+    }
+    test.cells = cells.size();
+    test.statistic = pearson;
+    test.degrees = static_cast<double>(cells.size() - 1);
     test.pValue = chiSquareUpperTail(test.statistic, test.degrees);
     return test;
 }

@@ -54,12 +54,17 @@ std::optional<OptionError> apply(Options& options, std::string_view option,
             return badValue(option, value, "highest, lowest, spread or all");
         }
     } else if (option == "--markdown") {
+        if (value.empty()) {
+            return badValue(option, value, "a file name, or - for standard output");
+        }
         options.markdownPath = value;
     } else if (option == "--plot") {
         if (!value.ends_with(".png") || value.size() == 4) {
             return badValue(option, value, "a file name ending in .png");
         }
         options.plotPath = value;
+    } else if (option == "--help" || option == "--version") {
+        return OptionError{"option '" + std::string(option) + "' takes no value"};
     } else {
         return OptionError{"unknown option '" + std::string(option) + "'"};
     }
@@ -87,8 +92,16 @@ std::variant<Options, OptionError> parseOptions(std::span<const std::string> arg
             options.help = true;
             continue;
         }
-        if (!argument.starts_with("--")) {
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        // "-" alone names standard output, where an option's value may take it.
+        if (!argument.starts_with("-") || argument == "-") {
             return OptionError{"unexpected argument '" + std::string(argument) + "'"};
+        }
+        if (!argument.starts_with("--")) {
+            return OptionError{"unknown option '" + std::string(argument) + "'"};
         }
         std::string_view option = argument;
         std::string_view value;
@@ -110,20 +123,33 @@ std::variant<Options, OptionError> parseOptions(std::span<const std::string> arg
 
 std::string usageText() {
     return R"(Usage: quendelhof-stats [OPTION]...
-Play many card tables with the Quendelhof engine and compare the six values they give
-with the usual dice methods (4d6 dropping the lowest die, 3d6, a fixed array).
+Count what the Quendelhof card method gives, exactly, over every way the cards
+can fall, beside the usual dice methods (4d6 dropping the lowest die, 3d6, a
+fixed array). Then play many tables with the program's own shuffle and engine,
+and set their figures beside the exact ones.
 
-  --tables N        tables to play (default 100000)
-  --seed S          seed of the random source (default: from the clock; the seed used
-                    is written into the report, so a run can be repeated)
-  --strategy NAME   where the bonus 2 and 1 go: highest (the highest pile that stays
-                    within 18), lowest (the lowest pile), spread (the two lowest piles),
-                    or all (default)
-  --markdown FILE   write the Markdown report to FILE (default: standard output)
-  --plot FILE.png   draw the distributions into a PNG picture
-  --threads N       threads to play on (default: one per core)
-  -h, --help        show this help and exit
+  --tables N       tables to play (default 100000)
+  --seed S         seed of the random source (default: from the clock; the seed
+                   used is written into the report, so a run can be repeated)
+  --strategy NAME  where the bonus 2 and then the 1 go, each card on the table
+                   as it is when the card is placed: highest (each on the
+                   highest pile it fits), lowest (each on the pile lowest at
+                   that moment, often the same one), spread (the 2 on the
+                   lowest pile, the 1 on the lowest other pile), or all (the
+                   default)
+  --markdown FILE  write the Markdown report to FILE; - (the default) is
+                   standard output
+  --plot FILE.png  draw the distributions into a PNG picture
+  --threads N      threads to play on (default: one per core, at most one per
+                   1024 tables)
+  -h, --help       show this help and exit
+  --version        show the version and exit
 
-Exit status: 0 on success, 1 if a file cannot be written, 2 for bad options.
+Exit status: 0 on success, 1 if the report or the picture cannot be written,
+2 for bad options.
 )";
+}
+
+std::string versionText() {
+    return std::string("quendelhof-stats ") + QUENDELHOF_VERSION + "\n";
 }

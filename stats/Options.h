@@ -6,19 +6,24 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 inline constexpr std::uint64_t DefaultTables = 100000;
 
+// The name that stands for standard output.
+inline constexpr std::string_view StandardOutput = "-";
+
 struct Options {
     bool help = false;
+    bool version = false;
     std::uint64_t tables = DefaultTables;
-    std::optional<std::uint64_t> seed;     // none: taken from the clock
-    std::vector<BonusStrategy> strategies; // in the order they are reported
-    std::string markdownPath;              // empty: standard output
-    std::string plotPath;                  // empty: no picture
-    std::optional<unsigned> threads;       // none: one per core
+    std::optional<std::uint64_t> seed;        // none: taken from the clock
+    std::vector<BonusStrategy> strategies;    // in the order they are reported
+    std::string markdownPath{StandardOutput}; // never empty
+    std::string plotPath;                     // empty: no picture
+    std::optional<unsigned> threads;          // none: one per core
 };
 
 struct OptionError {
@@ -29,3 +34,6 @@ struct OptionError {
 std::variant<Options, OptionError> parseOptions(std::span<const std::string> arguments);
 
 std::string usageText();
+
+// "quendelhof-stats" and the version of the project.
+std::string versionText();

@@ -1,21 +1,24 @@
 #include "Report.h"
 
 #include "Dice.h"
-#include "Figures.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
 
-// Where the bonus cards go, and the same in a word or two for a legend.
+// What each bonus card goes on, and the same in a few words for a legend.
 std::pair<std::string, std::string> cardPlacement(BonusStrategy strategy) {
     switch (strategy) {
     case BonusStrategy::Highest:
-        return {"bonus on the highest pile", "highest pile"};
+        return {"each bonus card on the highest pile it fits",
+                "each bonus on the highest pile it fits"};
     case BonusStrategy::Lowest:
-        return {"bonus on the lowest pile", "lowest pile"};
+        return {"each bonus card on the pile lowest at that moment",
+                "each bonus on the pile lowest at the time"};
     case BonusStrategy::Spread:
-        return {"bonus on the two lowest piles", "two lowest"};
+        return {"the 2 on the lowest pile, the 1 on the lowest other pile",
+                "2 on the lowest pile, 1 on the next lowest"};
     }
     return {"bonus", "bonus"};
 }
@@ -24,23 +27,30 @@ std::pair<std::string, std::string> cardPlacement(BonusStrategy strategy) {
 
 std::vector<Method> diceMethods() {
     return {
-        Method{
-            "4d6, lowest die dropped", "4d6", tallySixRolls(fourDiceDropLowestCounts()), true, {}},
-        Method{"3d6", "3d6", tallySixRolls(threeDiceCounts()), true, {}},
-        Method{"fixed array 15, 14, 13, 12, 10, 8", "fixed array", tallyFixedArray(), true, {}},
+        Method{"4d6, lowest die dropped", "4d6, lowest die dropped",
+               tallySixRolls(fourDiceDropLowestCounts())},
+        Method{"3d6", "3d6", tallySixRolls(threeDiceCounts())},
+        Method{"fixed array 15, 14, 13, 12, 10, 8", "fixed array", tallyFixedArray()},
     };
 }
 
-Report makeReport(const SimulationSettings& settings, const SimulationResult& result) {
+Report makeReport(const SimulationSettings& settings, const ExactCount& exact,
+                  const SimulationResult& played) {
+    if (exact.strategies.size() != played.strategies.size()) {
+        throw std::logic_error("the exact count and the tables played differ in strategies");
+    }
     Report report;
     report.seed = settings.seed;
-    report.tables = result.tables;
-    for (const StrategyResult& played : result.strategies) {
-        const auto [placement, label] = cardPlacement(played.strategy);
-        report.cards.push_back(Method{"cards, " + placement, "cards, " + label, played.tally, false,
-                                      shareOf(played.refusedClicks, result.tables)});
+    report.tables = played.tables;
+    report.pileSets = exact.pileSets;
+    for (std::size_t i = 0; i < played.strategies.size(); ++i) {
+        const BonusStrategy strategy = played.strategies[i].strategy;
+        auto [name, label] = cardPlacement(strategy);
+        report.cards.push_back(CardMethod{strategy, "cards, " + name, "cards, " + label,
+                                          exact.strategies[i], played.strategies[i].tally});
     }
     report.dice = diceMethods();
-    report.positions = result.positions;
+    report.positions = played.positions;
+    report.pileSetsSeen = played.pileSets;
     return report;
 }

@@ -17,10 +17,19 @@ bool holdsBonusCard(const Pile& pile) {
 }
 
 // Piles 1 to 6 ordered by `before`; equal piles keep their order, so the leftmost comes first.
+// Sorted by insertion, which is stable and, for six piles, needs no buffer as std::stable_sort
+// does.
 template <typename Before> ClickOrder pilesOrdered(Before&& before) {
     ClickOrder order{};
     std::iota(order.begin(), order.end(), std::size_t{1});
-    std::stable_sort(order.begin(), order.end(), before);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::size_t pile = order[i];
+        std::size_t j = i;
+        for (; j > 0 && before(pile, order[j - 1]); --j) {
+            order[j] = order[j - 1];
+        }
+        order[j] = pile;
+    }
     return order;
 }
 
@@ -62,6 +71,12 @@ void refreshTable(CardTable& table) {
     CountDownBonus(table);
 }
 
+void dealShuffledDeck(CardTable& table) {
+    DealPiles(table);
+    StartBonusCountdown(table);
+    refreshTable(table);
+}
+
 unsigned placeBonusCards(CardTable& table, BonusStrategy strategy) {
     unsigned refused = 0;
     while (table.BonusLeft > 0) {
@@ -86,4 +101,26 @@ SixValues sortedValues(const CardTable& table) {
     std::copy(table.Sums.begin(), table.Sums.end(), values.begin());
     std::sort(values.begin(), values.end());
     return values;
+}
+
+CardTally& operator+=(CardTally& tally, const CardTally& other) {
+    tally.values += other.values;
+    for (std::size_t i = 0; i < tally.refusals.size(); ++i) {
+        tally.refusals[i] += other.refusals[i];
+    }
+    tally.bothOnOnePile += other.bothOnOnePile;
+    return tally;
+}
+
+void addPlayedTable(CardTally& tally, const CardTable& drawn, BonusStrategy strategy,
+                    std::uint64_t weight) {
+    CardTable table = drawn;
+    const unsigned refused = placeBonusCards(table, strategy);
+    addValues(tally.values, sortedValues(table), weight);
+    tally.refusals[std::min<std::size_t>(refused, MostRefusals)] += weight;
+    // The second bonus card of a pile lies in its last slot.
+    if (std::any_of(table.Piles.begin(), table.Piles.end(),
+                    [](const Pile& pile) { return pile[SlotsPerPile] != EmptySlot; })) {
+        tally.bothOnOnePile += weight;
+    }
 }

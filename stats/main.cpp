@@ -1,18 +1,25 @@
-// quendelhof-stats: plays many card tables with the engine and writes what the method gives,
-// beside the usual dice methods, as Markdown and as a picture.
+// quendelhof-stats: counts what the card method gives, exactly, plays many tables with the
+// engine to check the count, and writes both beside the usual dice methods, as Markdown and
+// as a picture.
 #include "Chart.h"
+#include "ExactCount.h"
 #include "Markdown.h"
 #include "Options.h"
 #include "Report.h"
 #include "Simulation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -30,14 +37,58 @@ unsigned coreCount() {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
-// Fails before a long run rather than after it: the folder must exist and take new files.
-bool canWriteInto(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+// The folder that /dev/null lies in holds devices, not files.
+bool amongDevices(const std::filesystem::path& folder) {
+    struct stat devices {};
+    struct stat place {};
+    return stat("/dev/null", &devices) == 0 && stat(folder.c_str(), &place) == 0 &&
+           devices.st_dev == place.st_dev;
+}
+
+// Why `path` cannot take the output, or nothing when it can. Asked before the run, so that a
+// long run does not end in a file it cannot write: an existing file is opened for writing (and
+// left as it is), a new one is created and removed again.
+std::optional<std::string> whyUnwritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) {
+        return "it is a folder";
+    }
+    if (fs::exists(status)) {
+        if (fs::is_fifo(status)) {
+            return std::nullopt; // opening it would wait for a reader
+        }
+        const int file = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) {
+            return std::strerror(errno);
+        }
+        close(file);
+        return std::nullopt;
+    }
+    fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) {
         folder = ".";
     }
-    return std::filesystem::is_directory(folder) && access(folder.c_str(), W_OK) == 0 &&
-           !std::filesystem::is_directory(path);
+    if (!fs::is_directory(folder, error)) {
+        return "there is no folder " + folder.string();
+    }
+    if (amongDevices(folder)) {
+        return folder.string() + " holds devices, and no new file is made there";
+    }
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (file < 0) {
+        return std::strerror(errno);
+    }
+    close(file);
+    unlink(path.c_str());
+    return std::nullopt;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::weakly_canonical(a, error) ==
+           std::filesystem::weakly_canonical(b, error);
 }
 
 ProgressReport progressOnTerminal(std::uint64_t tables) {
@@ -58,13 +109,49 @@ bool writeFile(const std::string& path, const std::string& text) {
     return !file.fail();
 }
 
+// Writes to standard output and says whether all of it arrived.
+bool writeOut(const std::string& text) {
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+}
+
+int cannotWrite(const std::string& what, const std::string& why = {}) {
+    std::cerr << "quendelhof-stats: cannot write " << what << (why.empty() ? "" : ": ") << why
+              << '\n';
+    return ExitFailure;
+}
+
+void tellAboutThreads(const SimulationResult& result) {
+    if (result.threadsStarted == result.threadsAsked) {
+        return;
+    }
+    std::cerr << "quendelhof-stats: ";
+    if (result.threadsStarted == 0) {
+        std::cerr << "could not start a thread";
+    } else {
+        std::cerr << "started " << result.threadsStarted << " of " << result.threadsAsked
+                  << " threads";
+    }
+    std::cerr << " (" << result.threadProblem << "); "
+              << (result.threadsStarted == 0 ? "played on the main thread" : "played on those")
+              << ", with the same figures\n";
+}
+
 int run(const Options& options) {
+    const bool toStandardOutput = options.markdownPath == StandardOutput;
     for (const std::string& path : {options.markdownPath, options.plotPath}) {
-        if (!path.empty() && !canWriteInto(path)) {
-            std::cerr << "quendelhof-stats: cannot write " << path << '\n';
-            return ExitFailure;
+        if (path.empty() || path == StandardOutput) {
+            continue;
+        }
+        if (const auto why = whyUnwritable(path)) {
+            return cannotWrite(path, *why);
         }
     }
+    if (!toStandardOutput && !options.plotPath.empty() &&
+        sameFile(options.markdownPath, options.plotPath)) {
+        return cannotWrite(options.plotPath, "the report is to go there as well");
+    }
+
     SimulationSettings settings;
     settings.tables = options.tables;
     settings.seed = options.seed.value_or(clockSeed());
@@ -74,21 +161,24 @@ int run(const Options& options) {
         std::cerr << "quendelhof-stats: seed " << settings.seed << '\n';
     }
 
+    const ExactCount exact = countExactly(settings.strategies, dealtPileSets());
     const ProgressReport progress = progressOnTerminal(settings.tables);
     const SimulationResult result = simulate(settings, progress);
     if (progress) {
         progress(result.tables);
         std::cerr << '\n';
     }
+    tellAboutThreads(result);
 
-    const Report report = makeReport(settings, result);
+    const Report report = makeReport(settings, exact, result);
     std::ostringstream markdown;
     writeMarkdown(markdown, report);
-    if (options.markdownPath.empty()) {
-        std::cout << markdown.str() << std::flush;
+    if (toStandardOutput) {
+        if (!writeOut(markdown.str())) {
+            return cannotWrite("the report to standard output");
+        }
     } else if (!writeFile(options.markdownPath, markdown.str())) {
-        std::cerr << "quendelhof-stats: cannot write " << options.markdownPath << '\n';
-        return ExitFailure;
+        return cannotWrite(options.markdownPath);
     }
     if (!options.plotPath.empty()) {
         renderPlot(report, options.plotPath);
@@ -107,8 +197,11 @@ int main(int argc, char** argv) {
         return ExitBadOptions;
     }
     const auto& options = std::get<Options>(parsed);
-    if (options.help) {
-        std::cout << usageText();
+    if (options.help || options.version) {
+        if (!writeOut(options.help ? usageText() : versionText())) {
+            return cannotWrite(options.help ? "the help to standard output"
+                                            : "the version to standard output");
+        }
         return 0;
     }
     try {

@@ -34,8 +34,8 @@ bmp::Picture readPicture(const std::string& fileName) {
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(width > 0 && height > 0 ? width : 0)
     , height_(width > 0 && height > 0 ? height : 0)
-    , pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelOf(fill)) {
-}
+    , pixels_(std::make_shared<std::vector<Pixel>>(
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), pixelOf(fill))) {}
 
 // The bitmap takes over the decoded pixels instead of copying them: a table picture is half a
 // megabyte, and each refresh loads thirty cards.
@@ -44,12 +44,24 @@ void Bitmap::load(const std::string& fileName) {
     const bool hasPixels = picture.width > 0 && picture.height > 0;
     width_ = hasPixels ? picture.width : 0;
     height_ = hasPixels ? picture.height : 0;
-    pixels_ = hasPixels ? std::move(picture.pixels) : std::vector<Pixel>{};
+    pixels_ = std::make_shared<std::vector<Pixel>>(hasPixels ? std::move(picture.pixels)
+                                                             : std::vector<Pixel>{});
     // The reader's alpha byte is no part of the colour; both platforms want it opaque.
-    for (Pixel& pixel : pixels_) {
+    for (Pixel& pixel : *pixels_) {
         pixel |= OpaqueAlpha;
     }
     transparentColor_ = picture.monochrome || empty() ? White : colorAt(0, height_ - 1);
+}
+
+// Drawing goes into pixels of this bitmap's own: shared ones are copied first.
+Pixel* Bitmap::data() {
+    if (pixels_ == nullptr) {
+        return nullptr;
+    }
+    if (pixels_.use_count() > 1) {
+        pixels_ = std::make_shared<std::vector<Pixel>>(*pixels_);
+    }
+    return pixels_->data();
 }
 
 Color Bitmap::colorAt(int x, int y) const {

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "PictureError.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace tk {
 
 // A picture in memory that can be drawn on and drawn from. Loading a file replaces its size and
 // pixels. With transparency on, drawing it leaves out every pixel of its transparent colour:
-// the bottom-left pixel of the picture last loaded, or white for a monochrome one.
+// the bottom-left pixel of the picture last loaded, or white for a monochrome one. Copies share
+// their pixels until one of them is drawn on, as the six piles share their background until the
+// first refresh.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -30,17 +33,17 @@ public:
     Color transparentColor() const { return transparentColor_; }
 
     // The pixels row by row from the top, each as a Pixel (0xFFRRGGBB).
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* data() const { return pixels_.data(); }
-    Pixel* data() { return pixels_.data(); }
+    const Pixel* data() const { return pixels_ ? pixels_->data() : nullptr; }
+    Pixel* data();
+    const Pixel* row(int y) const { return data() + static_cast<std::size_t>(y) * width_; }
+    Pixel* row(int y) { return data() + static_cast<std::size_t>(y) * width_; }
     // The colour of one pixel; InvalidColor outside the bitmap.
     Color colorAt(int x, int y) const;
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::shared_ptr<std::vector<Pixel>> pixels_;
     bool transparent_ = false;
     Color transparentColor_ = White;
 };

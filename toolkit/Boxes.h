@@ -19,6 +19,7 @@ struct ShownBox {
     std::string title;
     std::string text; // line breaks as '\n'
     BoxIcon icon = BoxIcon::None;
+    std::string description; // what a screen reader reads after the text; not on the screen
     std::vector<std::string> buttons;
     NativeBox& box;
 };
@@ -33,11 +34,16 @@ BoxObserver setBoxObserver(BoxObserver observer);
 // A modal notice: no icon, one button "OK", which Enter and Escape press too; owned by the main
 // window, which is disabled while it is open; titled with the application's title. Returns
 // when the box is closed.
-void showMessageBox(const std::string& text);
+//
+// A screen reader reads the box as an alert the moment it comes up: its title, its text once,
+// then its description, when it has one. The description is for what the box does not show
+// and a player who cannot see the screen should hear with it (what has just changed); it is
+// never the text again.
+void showMessageBox(const std::string& text, const std::string& description = {});
 
 // The box for an error that stopped an event handler: the error icon, one button, the
 // application's title, and the error's text with its closing full stop.
-void showErrorBox(const std::string& errorText);
-void showErrorBox(const std::exception& error);
+void showErrorBox(const std::string& errorText, const std::string& description = {});
+void showErrorBox(const std::exception& error, const std::string& description = {});
 
 } // namespace tk

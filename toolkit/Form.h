@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Events.h"
 #include "Geometry.h"
+#include "Notification.h"
 
 #include <initializer_list>
 #include <memory>
@@ -56,6 +57,11 @@ public:
     // The control of this window that has the keyboard focus, if any.
     Control* focusedControl() const;
 
+    // Tells a screen reader the news at once (Notification); nothing changes on the screen.
+    void announce(const std::string& news) { notification_->announce(news); }
+    // The window's notification, which is none of its controls.
+    const Notification& notification() const { return *notification_; }
+
 private:
     void applyTabOrder();
     void focusFirstControl();
@@ -63,6 +69,7 @@ private:
     bool autoSize_ = false;
     std::vector<Control*> tabOrder_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<Notification> notification_;
 };
 
 } // namespace tk

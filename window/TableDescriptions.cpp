@@ -74,5 +74,15 @@ TableDescription describeTable(const CardTable& table) {
         allEmpty = allEmpty && isEmpty(scored.Piles[p]);
     }
     description.totals = allEmpty ? Empty : "Summen: " + joined(totals) + ".";
+    if (!allEmpty) {
+        std::vector<std::uint16_t> sorted(scored.Sums.begin(), scored.Sums.end());
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::string> values;
+        values.reserve(sorted.size());
+        for (const std::uint16_t total : sorted) {
+            values.push_back(std::to_string(total));
+        }
+        description.values = joined(values);
+    }
     return description;
 }

@@ -15,6 +15,9 @@ struct TableDescription {
     // The six totals in pile order: "Summen: 15, 10, 12, 15, 17, 18."; "leer" before the first
     // draw, when every pile is empty.
     std::string totals;
+    // The six totals from the smallest to the largest, as the text box lists them:
+    // "10, 12, 15, 15, 17, 18"; empty before the first draw.
+    std::string values;
 };
 
 // "Stapel 1" to "Stapel 6".

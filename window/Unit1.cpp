@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -21,6 +22,18 @@ std::string cardPictureOf(std::uint16_t card) {
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The coin's seed: the clock's. A test build (QUENDELHOF_TEST_SEED) takes it from the
+// environment variable QUENDELHOF_SEED when that is set, so that an end-to-end test deals
+// known tables; the program that is installed never reads it.
+std::uint64_t startSeed() {
+#ifdef QUENDELHOF_TEST_SEED
+    if (const char* seed = std::getenv("QUENDELHOF_SEED"); seed != nullptr && *seed != '\0') {
+        return std::stoull(seed);
+    }
+#endif
+    return clockSeed();
 }
 
 } // namespace
@@ -40,7 +53,7 @@ TForm1::TForm1(CardTable& table)
     , piles_({Image1, Image2, Image3, Image4, Image5, Image6}) {
     layOutControls();
     connectHandlers();
-    nameControlsForScreenReaders(*this);
+    nameControlsForScreenReaders(*this, news_);
     describeTableForScreenReaders(*this, table_);
 }
 
@@ -85,7 +98,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::FormCreate(tk::Control* /*sender*/) {
-    coin_.seed(clockSeed());
+    coin_.seed(startSeed());
     Memo1->clear();
     // The pile background is decoded once; every pile gets its own copy of it.
     Image1->loadPicture("blank.bmp");
@@ -100,14 +113,16 @@ void TForm1::Button1Click(tk::Control* sender) {
     ShuffleDeck(table_, coin_);
     DealPiles(table_);
     StartBonusCountdown(table_);
+    news_.dealt();
     Button2Click(sender);
 }
 
 // The table refresh: everything that shows the table is drawn anew from it.
 void TForm1::Button2Click(tk::Control* /*sender*/) {
     // Told first and from the table itself, so that a card picture that fails to draw cannot
-    // leave a screen reader with the previous table.
+    // leave a screen reader with the previous table; the first box that comes up tells the news.
     describeTableForScreenReaders(*this, table_);
+    news_.shown(table_);
     tk::Bitmap card;
     card.setTransparent(true);
     paintPileBackgrounds();
@@ -117,6 +132,8 @@ void TForm1::Button2Click(tk::Control* /*sender*/) {
     writeTotals();
     listSortedTotals();
     countDownBonus();
+    // No notice follows the last bonus card: the window tells what it changed itself.
+    announceNewsLeft(*this, news_);
 }
 
 void TForm1::Image1Click(tk::Control* sender) {
@@ -140,10 +157,10 @@ void TForm1::Image6Click(tk::Control* sender) {
 
 void TForm1::Button1KeyDown(tk::Control* /*sender*/, tk::KeyCode& key, tk::ShiftState /*shift*/) {
     if (key == tk::vk::F1) {
-        tk::showMessageBox(aboutText());
+        showNotice(aboutText());
     }
     if (key == tk::vk::F2) {
-        tk::showMessageBox(helpText());
+        showNotice(helpText());
     }
 }
 
@@ -155,7 +172,7 @@ void TForm1::Memo1KeyDown(tk::Control* sender, tk::KeyCode& key, tk::ShiftState 
 void TForm1::placeBonusCard(std::size_t pile, tk::Control* sender) {
     const unsigned rejections = AddBonusCard(table_, pile);
     for (unsigned i = 0; i < rejections; ++i) {
-        tk::showMessageBox("Keine Summe darf 18 übersteigen!");
+        showNotice("Keine Summe darf 18 übersteigen!");
     }
     Button2Click(sender);
 }
@@ -201,7 +218,7 @@ void TForm1::drawPileCards(tk::Bitmap& card) {
             }
         }
     } catch (const tk::PictureError& error) {
-        tk::showErrorBox(error);
+        tk::showErrorBox(error, describeBoxForScreenReaders(*this, news_));
     }
 }
 
@@ -226,6 +243,11 @@ void TForm1::listSortedTotals() {
 void TForm1::countDownBonus() {
     const std::uint16_t next = CountDownBonus(table_);
     if (next > 0) {
-        tk::showMessageBox("Es ist noch eine " + std::to_string(next) + " hinzuzufügen");
+        showNotice("Es ist noch eine " + std::to_string(next) + " hinzuzufügen");
     }
+}
+
+// Every notice of the window, with what a screen reader is to hear after its text.
+void TForm1::showNotice(const std::string& text) {
+    tk::showMessageBox(text, describeBoxForScreenReaders(*this, news_));
 }

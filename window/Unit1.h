@@ -4,6 +4,7 @@
 #include "DeckCoin.h"
 #include "OneBased.h"
 #include "TableLayout.h"
+#include "TableNews.h"
 
 #include "Button.h"
 #include "Color.h"
@@ -64,8 +65,10 @@ private:
     void writeTotals();
     void listSortedTotals();
     void countDownBonus();
+    void showNotice(const std::string& text);
 
     CardTable& table_;
     DeckCoin coin_{0};
     OneBased<tk::Image*, PileCount> piles_;
+    TableNews news_;
 };

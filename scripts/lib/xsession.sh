@@ -12,13 +12,17 @@ xs_fail() {
     exit 1
 }
 
+# Microseconds since the epoch. The locale's decimal mark stands in EPOCHREALTIME: a point in
+# English, a comma in German.
+xs_now() { echo "${EPOCHREALTIME//[.,]/}"; }
+
 # xs_poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
 xs_poll() {
     local limit=$1
     shift
-    local deadline=$((${EPOCHREALTIME/./} + limit * 1000000))
+    local deadline=$(($(xs_now) + limit * 1000000))
     until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        (($(xs_now) < deadline)) || return 1
         sleep "$XS_POLL_INTERVAL"
     done
 }
@@ -51,6 +55,13 @@ xs_start_program() {
 }
 
 xs_program_alive() { kill -0 "$XS_PID" 2>/dev/null; }
+
+xs_stop_program() {
+    if [ -n "${XS_PID:-}" ] && kill "$XS_PID" 2>/dev/null; then
+        wait "$XS_PID" 2>/dev/null || true
+    fi
+    XS_PID=
+}
 
 xs_stop_all() {
     local pid
@@ -154,8 +165,42 @@ xs_close_notice() {
     xs_poll 10 xs_window_gone "$1" || xs_fail "the message box did not close on Return"
 }
 
+# xs_move_pointer X Y: the pointer to a point of the screen. (xdotool's --sync waits for a
+# move, which does not come when the pointer is there already.)
+xs_move_pointer() {
+    local x= y=
+    eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=[0-9]+$' | tr XY xy)"
+    [ "$x" = "$1" ] && [ "$y" = "$2" ] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
+
 # xs_click X Y: a left click at a point of the screen.
-xs_click() { xdotool mousemove --sync "$1" "$2" click 1; }
+xs_click() {
+    xs_move_pointer "$1" "$2"
+    xdotool click 1
+}
 
 # xs_screenshot FILE: the whole screen as PNG.
 xs_screenshot() { import -window root "$1"; }
+
+# xs_read_window WINDOW TMP [SCALE]: the text of a window, read with tesseract from a screenshot
+# (kept in TMP) enlarged to three times the window's size at a scale of 1.
+xs_read_window() {
+    local x y w h scale=${3:-1}
+    xs_screenshot "$2/read.png"
+    read -r x y w h <<<"$(xs_geometry "$1")"
+    convert "$2/read.png" -crop "${w}x${h}+${x}+${y}" +repage -resize "$((300 / scale))%" \
+        "$2/read-3x.png"
+    tesseract "$2/read-3x.png" - -l deu 2>/dev/null | tr -s ' \n' ' '
+}
+
+# xs_with_bonus_cards PILES TWO ONE: the piles as the window-checker prints them (pile, slots 1
+# to 5, total), with the 2 placed on pile TWO and the 1 on pile ONE and every total scored anew
+# (the wild card counts as the highest other card of its pile).
+xs_with_bonus_cards() {
+    awk -v two="$2" -v one="$3" '
+        { n = 5; if ($1 == two) $(n++) = 2; if ($1 == one) $(n) = 1
+          best = 0; sum = 0; wild = 0
+          for (i = 2; i <= 6; i++) { if ($i == 7) wild = 1; else { sum += $i; if ($i > best) best = $i } }
+          $7 = sum + (wild ? best : 0); print }' "$1"
+}

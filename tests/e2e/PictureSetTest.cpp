@@ -3,10 +3,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "BmpReader.h"
 
@@ -192,6 +195,28 @@ TEST_F(PictureSet, TheIconsAreSquareWithTransparentCorners) {
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
     }
+}
+
+// The Windows program's icon: every size it needs, each drawn as the PNG icons are, read back
+// with Qt's own reader of icon files.
+TEST_F(PictureSet, TheWindowsIconHoldsEverySizeAsDrawn) {
+    QImageReader reader(path("quendelhof.ico"), "ico");
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    std::vector<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage icon = reader.read();
+        ASSERT_FALSE(icon.isNull()) << "size " << i;
+        ASSERT_EQ(icon.width(), icon.height());
+        sizes.push_back(icon.width());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << icon.width();
+        if (icon.width() == 256) {
+            const QImage png(path("quendelhof-256.png"));
+            EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+                      png.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
 }
 
 TEST(DrawPictures, ReportsAFolderItCannotCreate) {

@@ -44,32 +44,45 @@ std::vector<Table> tablesOf(const std::vector<std::string>& lines) {
     return tables;
 }
 
+std::string reportOf(std::uint64_t tables, std::uint64_t seed,
+                     const TestShuffleMaker& shuffle = {}) {
+    SimulationSettings settings;
+    settings.tables = tables;
+    settings.seed = seed;
+    settings.threads = 2;
+    settings.strategies.assign(AllStrategies.begin(), AllStrategies.end());
+    settings.shuffle = shuffle;
+    std::ostringstream out;
+    writeMarkdown(out, makeReport(settings, countExactly(settings.strategies, dealtPileSets()),
+                                  simulate(settings)));
+    return out.str();
+}
+
 class MarkdownReport : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SimulationSettings settings;
-        settings.tables = 40;
-        settings.seed = 99;
-        settings.threads = 2;
-        settings.strategies.assign(AllStrategies.begin(), AllStrategies.end());
-        std::ostringstream out;
-        writeMarkdown(out, makeReport(settings, simulate(settings)));
-        text_ = new std::string(out.str());
+        few_ = new std::string(reportOf(40, 99));
+        enough_ = new std::string(reportOf(2000, 5));
     }
     static void TearDownTestSuite() {
-        delete text_;
-        text_ = nullptr;
+        delete few_;
+        few_ = nullptr;
+        delete enough_;
+        enough_ = nullptr;
     }
-    static const std::string& text() { return *text_; }
+    static const std::string& few() { return *few_; }
+    static const std::string& enough() { return *enough_; }
 
 private:
-    static inline std::string* text_ = nullptr;
+    static inline std::string* few_ = nullptr;
+    static inline std::string* enough_ = nullptr;
 };
 
-TEST_F(MarkdownReport, HasThreeWellFormedTables) {
-    const std::vector<Table> tables = tablesOf(linesOf(text()));
-    ASSERT_EQ(tables.size(), 3U);
-    const std::vector<std::size_t> rowsAfterRule{6, 6, 7}; // six methods; seven card values
+TEST_F(MarkdownReport, HasWellFormedTables) {
+    const std::vector<Table> tables = tablesOf(linesOf(few()));
+    ASSERT_EQ(tables.size(), 6U);
+    // Six methods twice; twelve figures for each of the three strategies; seven card values.
+    const std::vector<std::size_t> rowsAfterRule{6, 6, 12, 12, 12, 7};
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const Table& table = tables[t];
         SCOPED_TRACE(table.heading);
@@ -82,19 +95,50 @@ TEST_F(MarkdownReport, HasThreeWellFormedTables) {
     }
     EXPECT_EQ(tables[0].heading, "### Mean of each value, sorted from the lowest to the highest");
     EXPECT_EQ(cellsOf(tables[0].rows[0]), 8U) << "method, six ranks, total";
+    EXPECT_EQ(tables[2].heading, "#### cards, each bonus card on the highest pile it fits");
+    EXPECT_EQ(tables[2].rows[0], "| figure | exact | played | standard error | difference |");
 }
 
-// Sampled means carry their interval, exact ones do not.
-TEST_F(MarkdownReport, GivesIntervalsForTheCardsOnly) {
-    const std::vector<Table> tables = tablesOf(linesOf(text()));
-    ASSERT_FALSE(tables.empty());
-    for (std::size_t r = 2; r < tables[0].rows.size(); ++r) {
-        const std::string& row = tables[0].rows[r];
-        const bool cards = row.starts_with("| cards");
-        EXPECT_EQ(row.find("±") != std::string::npos, cards) << row;
+TEST_F(MarkdownReport, SaysHowItCountedAndWhatItPlayed) {
+    EXPECT_NE(few().find("through all 22,641 different ways the 18 cards can fall into six piles"),
+              std::string::npos);
+    EXPECT_NE(few().find("40 tables, seed 99, shuffled with the program's own shuffle"),
+              std::string::npos);
+    EXPECT_NE(few().find("scaled by 17/18: each deck holds every card exactly once"),
+              std::string::npos);
+}
+
+// The card figures are exact, and the played ones come with a standard error taken from the
+// exact spread, so no interval of zero width is printed for a figure all tables share.
+TEST_F(MarkdownReport, PrintsNoIntervalOfZeroWidth) {
+    for (const std::string* text : {&few(), &enough()}) {
+        EXPECT_EQ(text->find("±"), std::string::npos);
+        EXPECT_EQ(text->find("| 0.0000 | +"), std::string::npos);
     }
-    EXPECT_NE(text().find("40 tables, seed 99"), std::string::npos);
-    EXPECT_NE(text().find("degrees of freedom, p = "), std::string::npos);
+    EXPECT_NE(few().find("| no value below 8 | 100.00 % | 100.00 % | 0.00 % | none: the same on "
+                         "every table |"),
+              std::string::npos);
+}
+
+TEST_F(MarkdownReport, WarnsWhenTooFewTablesWerePlayed) {
+    EXPECT_NE(few().find("**Too few tables for these tests to mean much:**"), std::string::npos);
+    EXPECT_NE(few().find("a card the deck holds once is expected only 2.2 times"),
+              std::string::npos);
+    EXPECT_EQ(enough().find("Too few tables"), std::string::npos);
+    EXPECT_EQ(enough().find("fails"), std::string::npos) << "the program's shuffle passes";
+    EXPECT_NE(enough().find("cells (each set expected at least 5 times"), std::string::npos);
+}
+
+TEST(MarkdownOfTooFewTables, SkipsThePileTest) {
+    const std::string text = reportOf(6, 1);
+    EXPECT_NE(text.find("too few tables for this test"), std::string::npos);
+}
+
+TEST(MarkdownOfABadShuffle, SaysThatItFails) {
+    const std::string text = reportOf(2000, 1, [](std::uint64_t) -> TestShuffle {
+        return [](CardTable& table) { table.Deck = StartOrder; };
+    });
+    EXPECT_NE(text.find("p < 0.001: **the shuffle fails this test**"), std::string::npos);
 }
 
 } // namespace

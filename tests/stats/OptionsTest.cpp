@@ -19,7 +19,8 @@ TEST(Options, DefaultsToEveryStrategyOnTheDefaultTables) {
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.threads);
     EXPECT_EQ(options.strategies.size(), AllStrategies.size());
-    EXPECT_TRUE(options.markdownPath.empty());
+    EXPECT_EQ(options.markdownPath, "-") << "standard output";
+    EXPECT_FALSE(options.version);
     EXPECT_TRUE(options.plotPath.empty());
 }
 
@@ -34,6 +35,21 @@ TEST(Options, TakeTheirValueNextOrAfterAnEqualsSign) {
     EXPECT_EQ(options.threads, 2U);
     EXPECT_EQ(options.markdownPath, "out.md");
     EXPECT_EQ(options.plotPath, "p.png");
+}
+
+// "-" names standard output, the usual way; --version is an option like --help.
+TEST(Options, TakeADashForStandardOutputAndKnowTheVersion) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--markdown", "-"}, {"--markdown=-"}}) {
+        const auto result = parsed(arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(result));
+        EXPECT_EQ(std::get<Options>(result).markdownPath, "-");
+    }
+    const auto result = parsed({"--version"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    EXPECT_TRUE(std::get<Options>(result).version);
+    EXPECT_FALSE(std::get<Options>(result).help);
+    EXPECT_EQ(versionText(), "quendelhof-stats " QUENDELHOF_TEST_VERSION "\n");
 }
 
 struct BadArguments {
@@ -60,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadArguments{"Unknown", {"--colour"}, "unknown option '--colour'"},
         BadArguments{"Positional", {"1000"}, "unexpected argument '1000'"},
+        BadArguments{"DashAlone", {"-"}, "unexpected argument '-'"},
+        BadArguments{"ShortUnknown", {"-x"}, "unknown option '-x'"},
+        BadArguments{"ShortWithWord", {"-tables"}, "unknown option '-tables'"},
+        BadArguments{"VersionWithValue", {"--version=1"}, "option '--version' takes no value"},
+        BadArguments{"HelpWithValue", {"--help=all"}, "option '--help' takes no value"},
+        BadArguments{"EmptyMarkdown",
+                     {"--markdown="},
+                     "invalid value '' for --markdown: a file name, or - for standard output"},
+        BadArguments{"EmptyMarkdownNext",
+                     {"--markdown", ""},
+                     "invalid value '' for --markdown: a file name, or - for standard output"},
         BadArguments{"MissingValue", {"--tables"}, "option '--tables' needs a value"},
         BadArguments{"ZeroTables",
                      {"--tables", "0"},

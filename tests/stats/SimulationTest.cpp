@@ -1,9 +1,13 @@
 #include "Simulation.h"
 #include "ChiSquare.h"
+#include "ExactCount.h"
+#include "Figures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -28,8 +32,8 @@ void expectSameFigures(const SimulationResult& a, const SimulationResult& b) {
     ASSERT_EQ(a.strategies.size(), b.strategies.size());
     for (std::size_t i = 0; i < a.strategies.size(); ++i) {
         EXPECT_EQ(a.strategies[i].tally, b.strategies[i].tally) << nameOf(a.strategies[i].strategy);
-        EXPECT_EQ(a.strategies[i].refusedClicks, b.strategies[i].refusedClicks);
     }
+    EXPECT_EQ(a.pileSets, b.pileSets);
 }
 
 class Simulation : public testing::Test {
@@ -70,8 +74,10 @@ TEST_F(Simulation, CountsEveryTableAndKeepsTheDecksWhole) {
         }
         EXPECT_EQ(atPosition, SomeTables) << "position " << n + 1;
     }
+    EXPECT_EQ(std::accumulate(result.pileSets.begin(), result.pileSets.end(), std::uint64_t{0}),
+              SomeTables);
     for (const StrategyResult& strategy : result.strategies) {
-        const ValueTally& tally = strategy.tally;
+        const ValueTally& tally = strategy.tally.values;
         EXPECT_EQ(tally.weight, SomeTables);
         EXPECT_EQ(tally.totals[77] + tally.totals[78] + tally.totals[79] + tally.totals[80] +
                       tally.totals[81],
@@ -85,6 +91,72 @@ TEST_F(Simulation, TheShuffleLooksFair) {
     const FairnessTest test = shuffleFairness(oneThread().positions, SomeTables);
     EXPECT_EQ(test.degrees, 102);
     EXPECT_GT(test.pValue, 0.001);
+}
+
+TEST(SimulationThreads, NeverOutnumberTheBlocks) {
+    SimulationSettings settings;
+    settings.tables = 3 * SmallBlock;
+    settings.tablesPerBlock = SmallBlock;
+    settings.threads = 1024;
+    settings.strategies = {BonusStrategy::Lowest};
+    const SimulationResult result = simulate(settings);
+    EXPECT_EQ(result.threadsAsked, 3U);
+    EXPECT_EQ(result.threadsStarted, 3U);
+    EXPECT_TRUE(result.threadProblem.empty());
+    EXPECT_EQ(result.tables, settings.tables);
+}
+
+// A deck that is not the program's (two wild cards) has no set of piles in the count: the run
+// stops and says so on the calling thread, instead of ending the process from a worker.
+TEST(SimulationThreads, HandOnWhatWentWrong) {
+    SimulationSettings settings;
+    settings.tables = 4 * SmallBlock;
+    settings.tablesPerBlock = SmallBlock;
+    settings.threads = 2;
+    settings.shuffle = [](std::uint64_t) -> TestShuffle {
+        return [](CardTable& table) {
+            table.Deck = StartOrder;
+            table.Deck[1] = WildCard;
+        };
+    };
+    EXPECT_THROW(simulate(settings), std::logic_error);
+}
+
+// The program's shuffle and engine against the exact count: each mean within four standard
+// errors (from the exact spread) of the exact one. A fixed seed, so the test does not flicker.
+TEST(SimulationAgainstTheCount, AgreesWithinStandardErrors) {
+    SimulationSettings settings;
+    settings.tables = 2000;
+    settings.seed = 20261216;
+    settings.threads = 2;
+    settings.strategies.assign(AllStrategies.begin(), AllStrategies.end());
+    const SimulationResult played = simulate(settings);
+    const ExactCount exact = countExactly(settings.strategies, dealtPileSets());
+    const auto tables = static_cast<double>(played.tables);
+    const auto expectClose = [&](const auto& exactCounts, const auto& playedCounts,
+                                 const std::string& what) {
+        const double error = standardErrorOf(exactCounts, tables);
+        EXPECT_LT(std::abs(meanOf(playedCounts) - meanOf(exactCounts)), 4 * error + 1e-12) << what;
+    };
+    for (std::size_t i = 0; i < settings.strategies.size(); ++i) {
+        const CardTally& e = exact.strategies[i];
+        const CardTally& p = played.strategies[i].tally;
+        const std::string name(nameOf(settings.strategies[i]));
+        for (std::size_t rank = 0; rank < ValueCount; ++rank) {
+            expectClose(e.values.ranks[rank], p.values.ranks[rank],
+                        name + ", rank " + std::to_string(rank));
+        }
+        expectClose(e.values.totals, p.values.totals, name + ", total");
+        expectClose(e.values.spreads, p.values.spreads, name + ", spread");
+        expectClose(e.refusals, p.refusals, name + ", refusals");
+        const double both = shareOf(e.bothOnOnePile, e.values.weight);
+        EXPECT_LE(std::abs(shareOf(p.bothOnOnePile, p.values.weight) - both),
+                  4 * shareStandardErrorOf(both, tables))
+            << name << ", both on one pile";
+    }
+    const FairnessTest piles = pileSetFairness(played.pileSets, dealtPileSets(), played.tables);
+    EXPECT_TRUE(piles.enough());
+    EXPECT_GT(piles.pValue, 0.001);
 }
 
 } // namespace

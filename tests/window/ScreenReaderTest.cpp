@@ -17,6 +17,15 @@ std::string descriptionOf(const tk::Control* control) {
     return accessibleOf(*control).description;
 }
 
+const std::string DrawButtonKeys = "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: "
+                                   "die Bonuskarte auf Stapel 1 bis 6 legen. F1: Info, F2: Hilfe.";
+
+// The six piles of the start order, as told with the first notice after the deal.
+const std::string DealtWithCoinOne =
+    "Stapel 1 hat 1, 2, 3. Summe 6. Stapel 2 hat 3, 3, 4. Summe 10. Stapel 3 hat 4, 4, 4. "
+    "Summe 12. Stapel 4 hat 5, 5, 5. Summe 15. Stapel 5 hat 5, 6, 6. Summe 17. Stapel 6 hat 6, "
+    "6, Joker zählt 6. Summe 18.";
+
 class ScreenReader : public CardTableWindow {
 protected:
     void SetUp() override {
@@ -45,9 +54,7 @@ TEST_F(ScreenReader, NamesEveryControlAndTheWindow) {
     EXPECT_EQ(nameOf(form_->Memo1), std::string("Werte"));
     EXPECT_EQ(accessibleOf(*form_->Memo1).role, Role::EditableText);
     EXPECT_EQ(nameOf(form_->Button1), std::string("Karten ziehen"));
-    EXPECT_EQ(descriptionOf(form_->Button1),
-              "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die "
-              "Bonuskarte auf Stapel 1 bis 6 legen. F1: Info, F2: Hilfe.");
+    EXPECT_EQ(descriptionOf(form_->Button1), DrawButtonKeys);
     EXPECT_EQ(accessibleOf(*form_->Button1).role, Role::Button);
     EXPECT_TRUE(accessibleOf(*form_->Button2).invisible);
     EXPECT_FALSE(accessibleOf(*form_->Button2).focusable);
@@ -55,20 +62,103 @@ TEST_F(ScreenReader, NamesEveryControlAndTheWindow) {
     EXPECT_EQ(accessibleOf(*form_).role, Role::Window);
 }
 
-TEST_F(ScreenReader, NoticesAreAlertsWithTheirWholeText) {
-    std::vector<std::pair<Role, std::string>> seen;
+// A screen reader reads an alert's text from its label; the description is what it reads after
+// it, so it is never the text again.
+TEST_F(ScreenReader, NoticesAreAlertsThatTellTheirTextOnce) {
+    struct Seen {
+        Role role;
+        std::string text;
+        std::string description;
+    };
+    std::vector<Seen> seen;
     const BoxLog boxes([&](const tk::ShownBox& box) {
         const tk::testing::Accessible accessible = accessibleOf(box);
-        seen.emplace_back(accessible.role, accessible.description);
+        seen.push_back({accessible.role, box.text, accessible.description});
     });
+    press(tk::vk::F1);
     useCoin(1);
     click(form_->Button1);
     press(tk::vk::F2);
-    ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0], std::pair(Role::Alert, NoticeOfTwo));
-    EXPECT_EQ(seen[1].first, Role::Alert);
-    EXPECT_TRUE(seen[1].second.starts_with("HILFE\nEigentlich"));
-    EXPECT_TRUE(seen[1].second.ends_with("\nkann auch kopiert werden."));
+    ASSERT_EQ(seen.size(), 3U);
+    for (const Seen& box : seen) {
+        EXPECT_EQ(box.role, Role::Alert);
+        EXPECT_NE(box.description, box.text);
+    }
+    EXPECT_TRUE(seen[0].text.starts_with("ABOUT\nQuendelhof"));
+    EXPECT_EQ(seen[0].description, "");
+    EXPECT_EQ(seen[1].text, NoticeOfTwo);
+    EXPECT_EQ(seen[1].description, DealtWithCoinOne);
+    EXPECT_TRUE(seen[2].text.starts_with("HILFE\nEigentlich"));
+    EXPECT_EQ(seen[2].description, "");
+}
+
+// The draw button has the focus when the window opens and again each time a notice closes: it
+// names its keys only until the first notice, so that they are read once.
+TEST_F(ScreenReader, TheDrawButtonNamesItsKeysUntilTheFirstNotice) {
+    EXPECT_EQ(descriptionOf(form_->Button1), DrawButtonKeys);
+    std::vector<std::string> whileOpen;
+    const BoxLog boxes(
+        [&](const tk::ShownBox&) { whileOpen.push_back(descriptionOf(form_->Button1)); });
+    press(tk::vk::F1);
+    EXPECT_EQ(whileOpen, Lines{""});
+    EXPECT_EQ(descriptionOf(form_->Button1), "");
+    useCoin(1);
+    click(form_->Button1);
+    EXPECT_EQ(descriptionOf(form_->Button1), "");
+}
+
+// What a player who cannot see the table hears as it changes, with the start order dealt:
+// piles 1,2,3 / 3,3,4 / 4,4,4 / 5,5,5 / 5,6,6 / 6,6,7.
+TEST_F(ScreenReader, EveryChangeIsToldWithTheNextNoticeOrAtOnce) {
+    std::vector<std::pair<std::string, std::string>> told; // each box's text and description
+    const BoxLog boxes(
+        [&](const tk::ShownBox& box) { told.emplace_back(box.text, box.description); });
+    const tk::Notification& notification = form_->notification();
+    useCoin(1);
+    click(form_->Button1);
+    click(pile(6)); // 18: the 2 is taken back
+    click(pile(1));
+    ASSERT_EQ(told.size(), 4U);
+    EXPECT_EQ(told[0], std::pair(NoticeOfTwo, DealtWithCoinOne));
+    EXPECT_EQ(told[1], std::pair(OverTheLimit, std::string()));
+    EXPECT_EQ(told[2], std::pair(NoticeOfTwo, std::string()));
+    EXPECT_EQ(told[3], std::pair(NoticeOfOne, std::string("Die 2 liegt auf Stapel 1. Summe 8.")));
+    EXPECT_EQ(descriptionOf(&notification), "");
+
+    // No notice follows the last card: the window tells it, with the six values.
+    click(pile(2));
+    EXPECT_EQ(told.size(), 4U);
+    EXPECT_EQ(descriptionOf(&notification),
+              "Die 1 liegt auf Stapel 2. Summe 11. Die Werte sind 8, 11, 12, 15, 17, 18.");
+    EXPECT_EQ(accessibleOf(notification).role, Role::Notification);
+    EXPECT_TRUE(accessibleOf(notification).invisible);
+    EXPECT_FALSE(accessibleOf(notification).focusable);
+}
+
+// A card picture that fails brings up its error box before the notice: the error box tells the
+// deal, and the notice only its own text.
+TEST_F(ScreenReader, TheFirstBoxAfterTheDealTellsIt) {
+    removeFile("3.bmp");
+    std::vector<std::pair<std::string, std::string>> told;
+    const BoxLog boxes(
+        [&](const tk::ShownBox& box) { told.emplace_back(box.text, box.description); });
+    useCoin(1);
+    click(form_->Button1);
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told[0],
+              std::pair(std::string("Datei 3.bmp kann nicht geöffnet werden."), DealtWithCoinOne));
+    EXPECT_EQ(told[1], std::pair(NoticeOfTwo, std::string()));
+}
+
+// The text box reads its values when it takes the focus: its caret stands on the empty line
+// after them.
+TEST_F(ScreenReader, TheTextBoxDescribesItsValues) {
+    EXPECT_EQ(descriptionOf(form_->Memo1), "");
+    useCoin(1);
+    click(form_->Button1);
+    EXPECT_EQ(descriptionOf(form_->Memo1), "6, 10, 12, 15, 17, 18");
+    click(pile(1));
+    EXPECT_EQ(descriptionOf(form_->Memo1), "8, 10, 12, 15, 17, 18");
 }
 
 struct TableCase {

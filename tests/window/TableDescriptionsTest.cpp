@@ -52,6 +52,7 @@ TEST(TableDescription, BeforeTheFirstDrawEverythingIsEmpty) {
         EXPECT_EQ(pile, "leer");
     }
     EXPECT_EQ(description.totals, "leer");
+    EXPECT_EQ(description.values, "");
 }
 
 // The totals come from the piles, not from Sums, which may still be those of the last refresh.
@@ -62,6 +63,7 @@ TEST(TableDescription, TotalsAreScoredFromThePilesInPileOrder) {
     const TableDescription description = describeTable(table);
     EXPECT_EQ(description.totals, "Summen: 18, 6, 18, 10, 12, 17.");
     EXPECT_EQ(description.piles[1], "6, 6, Joker zählt 6. Summe 18.");
+    EXPECT_EQ(description.values, "6, 10, 12, 17, 18, 18");
     EXPECT_EQ(table.Sums[1], 99); // the table itself is left as it was
 }
 

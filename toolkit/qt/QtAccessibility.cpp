@@ -39,9 +39,4 @@ void setAccessibleRole(QWidget& control, QAccessible::Role role) {
     control.setProperty(RoleProperty, static_cast<int>(role));
 }
 
-void announceAlert(QWidget& box) {
-    QAccessibleEvent event(&box, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace tk

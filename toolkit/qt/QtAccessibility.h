@@ -10,7 +10,4 @@ namespace tk {
 // a plain widget would be an unnamed "filler", a dialog a plain "dialog".
 void setAccessibleRole(QWidget& control, QAccessible::Role role);
 
-// Tells Qt's accessibility layer that the box has just come up as an alert.
-void announceAlert(QWidget& box);
-
 } // namespace tk

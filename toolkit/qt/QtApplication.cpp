@@ -4,6 +4,7 @@
 #include "NativeControl.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace tk {
 
@@ -14,7 +15,12 @@ struct Application::Native {
 };
 
 Application::Application(int& argc, char** argv)
-    : native_(std::make_unique<Native>(argc, argv)) {}
+    : native_(std::make_unique<Native>(argc, argv)) {
+    // The desktop entry's name is the windows' Wayland app id, by which the desktop pairs them
+    // with the entry; the icon is the entry's, from the icon theme.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TK_DESKTOP_FILE_NAME));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TK_ICON_NAME)));
+}
 
 Application::~Application() = default;
 

@@ -43,14 +43,17 @@ QScreen* boxScreen() {
 
 class Box : public QDialog {
 public:
-    Box(BoxIcon icon, const QString& text, QWidget* owner)
+    Box(BoxIcon icon, const QString& text, const QString& description, QWidget* owner)
         : QDialog(owner)
         , icon_(icon) {
         setWindowTitle(toQString(applicationTitle()));
         setModal(true);
-        // Read out as an alert, with the whole text, the moment it comes up.
+        // An alert: a screen reader reads it the moment its window becomes active, its title
+        // and the text of its label (which Orca finds as the label no control is labelled by),
+        // then the description. So the description is never the text again, which would be
+        // read twice.
         setAccessibleRole(*this, QAccessible::AlertMessage);
-        setAccessibleDescription(text);
+        setAccessibleDescription(description);
         auto* layout = new QGridLayout(this);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         if (icon == BoxIcon::Error) {
@@ -85,7 +88,6 @@ protected:
         QRect frame(QPoint(0, 0), frameGeometry().size());
         frame.moveCenter(boxScreen()->geometry().center());
         move(frame.topLeft());
-        announceAlert(*this);
         // Runs inside the box's own event loop, once the box is on the screen.
         QTimer::singleShot(0, this, [this] { letObserverSee(); });
     }
@@ -101,7 +103,8 @@ private:
             buttons.push_back(toUtf8(button->text()));
         }
         NativeBox native{*this};
-        observer(ShownBox{toUtf8(windowTitle()), toUtf8(label_->text()), icon_, buttons, native});
+        observer(ShownBox{toUtf8(windowTitle()), toUtf8(label_->text()), icon_,
+                          toUtf8(accessibleDescription()), buttons, native});
         if (isVisible()) {
             accept();
         }
@@ -111,9 +114,9 @@ private:
     QLabel* label_ = nullptr;
 };
 
-void showBox(BoxIcon icon, const std::string& text) {
+void showBox(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
-    Box box(icon, toQString(withLineBreaks(text)), mainWindow());
+    Box box(icon, toQString(withLineBreaks(text)), toQString(description), mainWindow());
     box.exec();
 }
 
@@ -123,16 +126,16 @@ BoxObserver setBoxObserver(BoxObserver observer) {
     return std::exchange(boxObserver(), std::move(observer));
 }
 
-void showMessageBox(const std::string& text) {
-    showBox(BoxIcon::None, text);
+void showMessageBox(const std::string& text, const std::string& description) {
+    showBox(BoxIcon::None, text, description);
 }
 
-void showErrorBox(const std::string& errorText) {
-    showBox(BoxIcon::Error, withFullStop(errorText));
+void showErrorBox(const std::string& errorText, const std::string& description) {
+    showBox(BoxIcon::Error, withFullStop(errorText), description);
 }
 
-void showErrorBox(const std::exception& error) {
-    showErrorBox(std::string(error.what()));
+void showErrorBox(const std::exception& error, const std::string& description) {
+    showErrorBox(std::string(error.what()), description);
 }
 
 } // namespace tk

@@ -16,6 +16,7 @@ Form::Form() {
     setAccessibleRole(*window, QAccessible::Window);
     registerForm(*window);
     attach(std::make_unique<NativeControl>(window, Qt::NoFocus));
+    notification_ = std::make_unique<Notification>(*this);
 }
 
 // The controls' widgets go before the window's own, which the base class deletes.

@@ -34,6 +34,9 @@ long roleOf(ControlKind kind) {
         return ROLE_SYSTEM_TEXT;
     case ControlKind::Image:
         return ROLE_SYSTEM_GRAPHIC;
+    // Windows has no role of a notification: news that comes up at once is an alert.
+    case ControlKind::Notification:
+        return ROLE_SYSTEM_ALERT;
     }
     return 0;
 }

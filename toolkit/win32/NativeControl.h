@@ -13,7 +13,7 @@ namespace tk {
 class Form;
 class AccessibleControl;
 
-enum class ControlKind { Form, Button, Memo, Image };
+enum class ControlKind { Form, Button, Memo, Image, Notification };
 
 // On Windows a control is a window: a top-level one for a form, a child of the form's window for
 // the others. The toolkit control owns it. Places and sizes are kept in the layout's pixels (at

@@ -72,14 +72,15 @@ BoxContents readBox(HWND box) {
 
 // One box on the screen at a time: the CBT hook sees it activated, says it is an alert, and
 // sets a timer that runs inside the box's own message loop once it is shown, where the
-// observer sees it. A screen reader reads the box as an alert with its whole text.
+// observer sees it. A screen reader reads the box as an alert: its title, its text (the
+// box's own static control), then the description, which is never the text again.
 struct BoxWatch {
     HHOOK hook = nullptr;
     HWND box = nullptr;
     UINT_PTR timer = 0;
     WNDPROC boxProcedure = nullptr;
     AccessibleControl* accessible = nullptr;
-    std::string text;
+    std::string description;
 };
 
 constexpr const wchar_t* WatchProperty = L"QuendelhofBoxWatch";
@@ -87,7 +88,7 @@ constexpr const wchar_t* WatchProperty = L"QuendelhofBoxWatch";
 AccessibleTexts alertTexts(void* owner) {
     const auto& watch = *static_cast<const BoxWatch*>(owner);
     AccessibleTexts texts;
-    texts.description = watch.text;
+    texts.description = watch.description;
     texts.role = ROLE_SYSTEM_ALERT;
     return texts;
 }
@@ -142,7 +143,8 @@ void CALLBACK letObserverSee(HWND /*hwnd*/, UINT /*message*/, UINT_PTR timer, DW
     HWND box = watch->box;
     const BoxContents contents = readBox(box);
     NativeBox native{box};
-    observer(ShownBox{contents.title, contents.text, contents.icon, contents.buttons, native});
+    observer(ShownBox{contents.title, contents.text, contents.icon, watch->description,
+                      contents.buttons, native});
     if (IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE) {
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
@@ -163,11 +165,11 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void showBox(BoxIcon icon, const std::string& text) {
+void showBox(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
     BoxWatch watch;
     const std::wstring shown = withCrLf(toWide(withLineBreaks(text)));
-    watch.text = toUtf8(shown);
+    watch.description = description;
     BoxWatch* const outer = std::exchange(currentWatch(), &watch);
     watch.hook = SetWindowsHookExW(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());
     const UINT style = MB_OK | MB_SETFOREGROUND | (icon == BoxIcon::Error ? MB_ICONERROR : 0U);
@@ -187,16 +189,16 @@ BoxObserver setBoxObserver(BoxObserver observer) {
     return std::exchange(boxObserver(), std::move(observer));
 }
 
-void showMessageBox(const std::string& text) {
-    showBox(BoxIcon::None, text);
+void showMessageBox(const std::string& text, const std::string& description) {
+    showBox(BoxIcon::None, text, description);
 }
 
-void showErrorBox(const std::string& errorText) {
-    showBox(BoxIcon::Error, withFullStop(errorText));
+void showErrorBox(const std::string& errorText, const std::string& description) {
+    showBox(BoxIcon::Error, withFullStop(errorText), description);
 }
 
-void showErrorBox(const std::exception& error) {
-    showErrorBox(std::string(error.what()));
+void showErrorBox(const std::exception& error, const std::string& description) {
+    showErrorBox(std::string(error.what()), description);
 }
 
 } // namespace tk

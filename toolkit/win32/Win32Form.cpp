@@ -194,6 +194,7 @@ Form::Form() {
                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, moduleInstance(), &form);
     form.dpi = GetDpiForWindow(form.hwnd);
     form.font = createWindowFont(form.dpi, true);
+    notification_ = std::make_unique<Notification>(*this);
     forms().push_back(this);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QRect>
 
-// Where the window shows what, in its own pixels at a scale of 1.
+// Where the window shows what, in its own pixels at a scale of 1. Written out here on purpose
+// rather than taken from the program's layout header: the screenshot checks are an independent
+// oracle, so a wrong number in the program cannot make them agree with it.
 namespace layout {
 
 inline constexpr QSize Window{529, 233};

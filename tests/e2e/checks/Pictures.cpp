@@ -7,6 +7,7 @@
 
 namespace {
 
+// The table's green written out on purpose, not taken from the program: an independent oracle.
 const QRgb TableGreen = qRgb(73, 153, 70);
 
 QImage load(const QDir& folder, const QString& name) {

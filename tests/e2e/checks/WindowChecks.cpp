@@ -7,6 +7,7 @@
 namespace window_checks {
 namespace {
 
+// The table's green written out on purpose, not taken from the program: an independent oracle.
 const QRgb TableGreen = qRgb(73, 153, 70);
 
 class Checks {

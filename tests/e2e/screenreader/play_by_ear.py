@@ -4,131 +4,37 @@
 Run by scripts/e2e-screenreader.sh with the program already on a private X server and an
 accessibility bus. It finds the window's controls by their accessible names, deals with Space,
 checks that the six pile descriptions, the table's description, the text box and the screen
-agree, offers the 2 to a pile it would take past 18 (when the deal has one), places the 2 and
-the 1 with the digit keys, and reads every notice as an alert. It exits 1 with a line saying
-what went wrong.
+agree, has a bonus card refused (the 2 on a pile at 17 or 18, or the 1 on a pile that the 2 took
+to 18; a table where no pile can refuse one is dealt again), places the 2 and the 1 with the
+digit keys, and reads every notice as an alert: its text once, and what it tells of the table.
+It exits 1 with a line saying what went wrong.
 """
 
 import argparse
-import re
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
 
-TIMEOUT = 10.0
-NOTICE_OF_TWO = "Es ist noch eine 2 hinzuzufügen"
-NOTICE_OF_ONE = "Es ist noch eine 1 hinzuzufügen"
-OVER_THE_LIMIT = "Keine Summe darf 18 übersteigen!"
-WILD_CARD = 7
-PILE_TEXT = re.compile(r"^(?P<cards>.+)\. Summe (?P<total>\d+)\.$")
-CARD_TEXT = re.compile(r"^(?P<bonus>Bonus )?(?:(?P<face>[1-6])|Joker zählt (?P<wild>\d+))$")
-TOTALS_TEXT = re.compile(r"^Summen: (\d+), (\d+), (\d+), (\d+), (\d+), (\d+)\.$")
+from accessible_window import (
+    NOTICE_OF_ONE,
+    NOTICE_OF_TWO,
+    OVER_THE_LIMIT,
+    SUM_LIMIT,
+    Failure,
+    Window,
+    gone,
+    has_state,
+    key,
+    labels_of,
+    log,
+    poll,
+    pump,
+    refusing_plan,
+)
 
-
-class Failure(Exception):
-    pass
-
-
-def log(text):
-    print(text, file=sys.stderr, flush=True)
-
-
-def pump():
-    """Lets the accessibility events that arrived so far reach their listeners."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def poll(what, probe, timeout=TIMEOUT):
-    """Returns the first true answer of probe(); fails after the timeout, naming what."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-def gone(node):
-    """Whether the object has left the screen, or the program altogether."""
-    try:
-        return has_state(node, pyatspi.STATE_DEFUNCT) or not has_state(node, pyatspi.STATE_SHOWING)
-    except Exception:  # the program no longer knows the object
-        return True
-
-
-class Window:
-    """The program as the accessibility bus shows it."""
-
-    def __init__(self, pid):
-        self.application = poll("the program on the accessibility bus", lambda: self._find(pid))
-        # Read every value fresh from the program, never from the reader's own cache.
-        self.application.set_cache_mask(Atspi.Cache.NONE)
-        self.frame = poll("the window 'Quendelhof'", self._frame)
-        controls = {node.name: node for node in descendants(self.frame) if node.name}
-        self.piles = [self._control(controls, f"Stapel {p}", pyatspi.ROLE_IMAGE) for p in range(1, 7)]
-        self.table = self._control(controls, "Tisch", pyatspi.ROLE_IMAGE)
-        self.memo = self._control(controls, "Werte", pyatspi.ROLE_TEXT)
-        self.button = self._control(controls, "Karten ziehen", pyatspi.ROLE_PUSH_BUTTON)
-        self.hidden_button = controls.get("anzeigen")
-
-    @staticmethod
-    def _find(pid):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == pid:
-                return application
-        return None
-
-    def _frame(self):
-        for node in self.application:
-            if node is not None and node.getRole() == pyatspi.ROLE_FRAME and node.name == "Quendelhof":
-                return node
-        return None
-
-    @staticmethod
-    def _control(controls, name, role):
-        node = controls.get(name)
-        if node is None:
-            raise Failure(f"no control named '{name}'; named: {sorted(controls)}")
-        if node.getRole() != role:
-            raise Failure(f"'{name}' is a {node.getRoleName()}, not {role}")
-        return node
-
-    def descriptions(self):
-        return [pile.description for pile in self.piles], self.table.description
-
-    def memo_lines(self):
-        text = self.memo.queryText()
-        return [line for line in text.getText(0, text.characterCount).splitlines() if line]
-
-    def alerts(self):
-        return [
-            node
-            for node in self.application
-            if node is not None and node.getRole() == pyatspi.ROLE_ALERT and has_state(node, pyatspi.STATE_SHOWING)
-        ]
+MOST_DEALS = 20  # a table has no pile at 16 or more about one time in three
 
 
 class DescriptionEvents:
@@ -165,47 +71,39 @@ class Player:
         self.events.start_step()
         key(name)
 
-    def focus_on_the_button(self):
-        poll("the keyboard focus on 'Karten ziehen'", lambda: has_state(self.window.button, pyatspi.STATE_FOCUSED))
-
-    def notice(self, text, another_follows=False):
-        """Waits for the notice, reads it as an alert, closes it with Return; the keyboard is
-        then back on the button, unless another notice follows at once."""
+    def notice(self, text, another_follows=False, tells=""):
+        """Waits for the notice, reads it as an alert (its text in its label, what it tells of
+        the table in its description), closes it with Return; the keyboard is then back on the
+        button, unless another notice follows at once."""
 
         def shown():
             alerts = self.window.alerts()
             return alerts[0] if len(alerts) == 1 else None
 
         alert = poll(f"the alert '{text}'", shown)
-        labels = [node.name for node in descendants(alert) if node.getRole() == pyatspi.ROLE_LABEL]
-        log(f"alert reads: {alert.description!r}")
-        if alert.description != text or text not in labels:
-            raise Failure(f"the alert reads {alert.description!r} (labels {labels}), not {text!r}")
+        labels = labels_of(alert)
+        log(f"alert reads: {labels} and {alert.description!r}")
+        if labels != [text]:
+            raise Failure(f"the alert's labels read {labels}, not {text!r}")
+        if alert.description != tells:
+            raise Failure(f"the alert '{text}' tells {alert.description!r}, not {tells!r}")
         key("Return")
         poll(f"the alert '{text}' to close", lambda: gone(alert))
         if not another_follows:
-            self.focus_on_the_button()
+            self.window.focus_on_the_button()
 
     def no_notice(self):
         deadline = time.monotonic() + 0.3
         while time.monotonic() < deadline:
             pump()
             if self.window.alerts():
-                raise Failure(f"an alert came up: {self.window.alerts()[0].description!r}")
+                raise Failure(f"an alert came up: {labels_of(self.window.alerts()[0])}")
             time.sleep(0.02)
 
     def read_table(self, against_the_screen=False):
         """The piles as the screen reader tells them, checked against each other, the text box
         and, when asked, the screen: for each pile its cards from the top down and its total."""
-        descriptions, totals_text = self.window.descriptions()
-        piles = [parse_pile(p, text) for p, text in enumerate(descriptions, start=1)]
-        totals = [total for _, total in piles]
-        shown_totals = TOTALS_TEXT.match(totals_text)
-        if not shown_totals or [int(t) for t in shown_totals.groups()] != totals:
-            raise Failure(f"'Tisch' reads {totals_text!r}, the piles total {totals}")
-        lines = self.window.memo_lines()
-        if lines != [str(t) for t in sorted(totals)]:
-            raise Failure(f"'Werte' reads {lines}, the piles total {totals}")
+        piles = self.window.read_piles()
         screen = self.screen() if against_the_screen else []
         for p, ((cards, total), (slots, shown_total)) in enumerate(zip(piles, screen), start=1):
             if [c for c in slots if c] != cards or shown_total != total:
@@ -234,6 +132,15 @@ class Player:
             piles.append((numbers[1:6], numbers[6]))
         return piles
 
+    def deal(self):
+        """Space deals; the notice of the 2 tells the six piles, as their descriptions read."""
+        self.press("space")
+        poll("the notice of the 2", lambda: len(self.window.alerts()) == 1)
+        descriptions, _ = self.window.descriptions()
+        tells = " ".join(f"Stapel {p} hat {text}" for p, text in enumerate(descriptions, start=1))
+        self.notice(NOTICE_OF_TWO, tells=tells)
+        return self.read_table(against_the_screen=True)
+
     def play(self):
         before, table_before = self.window.descriptions()
         if before != ["leer"] * 6 or table_before != "leer":
@@ -245,35 +152,51 @@ class Player:
             has_state(hidden, state) for state in (pyatspi.STATE_VISIBLE, pyatspi.STATE_SHOWING, pyatspi.STATE_FOCUSABLE)
         ):
             raise Failure("the hidden button 'anzeigen' is offered to the screen reader")
-        self.focus_on_the_button()
+        self.window.focus_on_the_button()
         self.start_shot = f"{self.args.shots}/start.png"
         subprocess.run(["import", "-window", "root", self.start_shot], check=True)
 
         self.press("F1")
         self.notice_starting("ABOUT")
-        self.press("space")
-        self.notice(NOTICE_OF_TWO)
-        piles = self.read_table(against_the_screen=True)
-        log(f"dealt: {piles}")
-        totals = [total for _, total in piles]
+        if self.window.button.description:
+            raise Failure(f"after the first notice 'Karten ziehen' still reads {self.window.button.description!r}")
 
-        full = next((p for p, total in enumerate(totals, start=1) if total > 16), None)
-        if full is None:
-            log("no pile would pass 18 with the 2")
+        for deal in range(1, MOST_DEALS + 1):
+            piles = self.deal()
+            log(f"dealt: {piles}")
+            totals = [total for _, total in piles]
+            plan = refusing_plan(totals)
+            if plan is not None:
+                break
+            log(f"no pile of {totals} can refuse a bonus card: dealing again")
         else:
+            raise Failure(f"{MOST_DEALS} deals without a pile at 16 or more")
+
+        refused_value, full = plan
+        if refused_value == "2":
             log(f"offering the 2 to pile {full} (total {totals[full - 1]})")
             self.press(str(full))
             self.notice(OVER_THE_LIMIT, another_follows=True)
             self.notice(NOTICE_OF_TWO)
             if self.read_table() != piles:
                 raise Failure("the refused card changed the table")
-
-        two = next(p for p, total in enumerate(totals, start=1) if total <= 16)
-        one = next((p for p, total in enumerate(totals, start=1) if p != two and total <= 17), two)
-        log(f"placing the 2 on pile {two} (keypad) and the 1 on pile {one}")
+            two = next(p for p, total in enumerate(totals, start=1) if total <= SUM_LIMIT - 2)
+        else:
+            two = full
+        log(f"placing the 2 on pile {two} (keypad)")
         self.press(f"KP_{two}")
-        self.notice(NOTICE_OF_ONE)
+        self.notice(NOTICE_OF_ONE, tells=f"Die 2 liegt auf Stapel {two}. Summe {totals[two - 1] + 2}.")
         expect_bonus(self.read_table(), piles, two, 2)
+        totals[two - 1] += 2
+        if refused_value == "1":
+            log(f"offering the 1 to pile {two} (total {totals[two - 1]})")
+            self.press(str(two))
+            self.notice(OVER_THE_LIMIT, another_follows=True)
+            self.notice(NOTICE_OF_ONE)
+            expect_bonus(self.read_table(), piles, two, 2)
+
+        one = next(p for p, total in enumerate(totals, start=1) if p != two and total <= SUM_LIMIT - 1)
+        log(f"placing the 1 on pile {one}")
         self.press(str(one))
         poll(f"the 1 on pile {one}", lambda: "Bonus 1" in self.window.piles[one - 1].description)
         self.no_notice()
@@ -283,34 +206,14 @@ class Player:
 
     def notice_starting(self, first_line):
         alert = poll("the about box", lambda: self.window.alerts())[0]
-        if not alert.description.startswith(first_line + "\n"):
-            raise Failure(f"the about box reads {alert.description!r}")
+        labels = labels_of(alert)
+        if len(labels) != 1 or not labels[0].startswith(first_line + "\n"):
+            raise Failure(f"the about box reads {labels}")
+        if alert.description:
+            raise Failure(f"the about box tells its screen reader {alert.description!r} besides")
         key("Return")
         poll("the about box to close", lambda: gone(alert))
-        self.focus_on_the_button()
-
-
-def parse_pile(p, text):
-    match = PILE_TEXT.match(text)
-    if not match:
-        raise Failure(f"pile {p} reads {text!r}")
-    cards, wild_counts = [], None
-    for slot, card_text in enumerate(match["cards"].split(", "), start=1):
-        card = CARD_TEXT.match(card_text)
-        if not card or bool(card["bonus"]) != (slot > 3):
-            raise Failure(f"pile {p} reads {text!r}: slot {slot} is {card_text!r}")
-        if card["wild"]:
-            wild_counts = int(card["wild"])
-            cards.append(WILD_CARD)
-        else:
-            cards.append(int(card["face"]))
-    others = [c for c in cards if c != WILD_CARD]
-    total = int(match["total"])
-    if wild_counts is not None and wild_counts != max(others, default=0):
-        raise Failure(f"pile {p} reads {text!r}: the wild card counts the highest other card")
-    if total != sum(others) + (wild_counts or 0):
-        raise Failure(f"pile {p} reads {text!r}: its cards do not add up to its total")
-    return cards, total
+        self.window.focus_on_the_button()
 
 
 def expect_bonus(piles, dealt, pile, value, also=None):

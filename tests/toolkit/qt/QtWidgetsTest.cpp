@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,44 @@ TEST(QtMessageBox, BelongsToTheMainWindowWhicheverWindowIsActive) {
     tk::showMessageBox("Hinweis");
     EXPECT_EQ(owner, tk::widgetOf(main));
 }
+
+// What the window system is told of a box: its parent is the main window (WM_TRANSIENT_FOR on
+// X11, the toplevel's parent on Wayland), which keeps the box above it, and the main window takes
+// no click while the box is open, even when another window was active when the box came.
+class QtBoxOwner : public testing::TestWithParam<void (*)()> {};
+
+TEST_P(QtBoxOwner, IsTheMainWindowForTheWindowSystemAndTakesNoClickWhileOpen) {
+    tk::Form main;
+    tk::Button* const button = main.add<tk::Button>();
+    button->setBounds(0, 0, 80, 25);
+    int clicks = 0;
+    button->onClick = [&](tk::Control*) { ++clicks; };
+    main.show();
+    tk::Form other;
+    tk::testing::showActive(other);
+    QWindow* parent = nullptr;
+    bool modal = false;
+    int clicksWhileOpen = -1;
+    BoxLog log([&](const tk::ShownBox& box) {
+        parent = box.box.dialog.windowHandle()->transientParent();
+        modal = box.box.dialog.isModal() && QApplication::activeModalWidget() == &box.box.dialog;
+        tk::testing::click(*button);
+        clicksWhileOpen = clicks;
+    });
+    GetParam()();
+
+    EXPECT_EQ(parent, tk::widgetOf(main)->windowHandle());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(clicksWhileOpen, 0);
+    // The same click reaches the button once the box is closed.
+    tk::testing::click(*button);
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoticeAndErrorBox, QtBoxOwner,
+                         testing::Values(
+                             +[] { tk::showMessageBox("Es ist noch eine 2 hinzuzufügen"); },
+                             +[] { tk::showErrorBox("Stream-Lesefehler"); }));
 
 TEST(QtMessageBox, WrapsLongTextAtHalfTheScreenWidth) {
     std::string longLine;

@@ -45,7 +45,7 @@ void clearClipboard();
 
 // What a screen reader reads of a control or an open box, through the platform's own
 // accessibility layer.
-enum class Role { Window, Button, EditableText, Graphic, Alert, Other };
+enum class Role { Window, Button, EditableText, Graphic, Alert, Notification, Other };
 struct Accessible {
     std::string name;
     std::string description;

@@ -116,14 +116,40 @@ TEST_F(ScreenReaderOnWindows, AnnouncesOnlyTextsThatChanged) {
                                             {EVENT_OBJECT_DESCRIPTIONCHANGE, pile}}));
 }
 
-// The box is read as an alert, its whole text as its description.
-TEST_F(ScreenReaderOnWindows, ReadsABoxAsAnAlertWithItsText) {
+// The box is read as an alert, named by its title, with the description after its text.
+TEST_F(ScreenReaderOnWindows, ReadsABoxAsAnAlertWithItsDescription) {
     Accessible read;
     tk::setBoxObserver([&](const tk::ShownBox& box) { read = accessibleOf(box); });
-    tk::showMessageBox("HILFE\n\rEigentlich sollte das Programm intuitiv funktionieren...");
+    tk::showMessageBox("Es ist noch eine 1 hinzuzufügen", "Die 2 liegt auf Stapel 1. Summe 8.");
     tk::setBoxObserver({});
     EXPECT_EQ(read.role, Role::Alert);
-    EXPECT_EQ(read.description, "HILFE\nEigentlich sollte das Programm intuitiv funktionieren...");
+    EXPECT_EQ(read.name, "Quendelhof");
+    EXPECT_EQ(read.description, "Die 2 liegt auf Stapel 1. Summe 8.");
+}
+
+// News told at once is an alert of a hidden window, announced each time, the same news too.
+std::vector<HWND> alerts;
+void CALLBACK noteAlert(HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG, DWORD, DWORD) {
+    alerts.push_back(hwnd);
+}
+
+TEST_F(ScreenReaderOnWindows, AnnouncesNewsAsAnAlertOfItsOwn) {
+    alerts.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, noteAlert,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    form.announce("Die Werte sind 8, 11, 12, 15, 17, 18.");
+    form.announce("Die Werte sind 8, 11, 12, 15, 17, 18.");
+    form.announce("");
+    processEvents();
+    UnhookWinEvent(hook);
+    HWND news = tk::hwndOf(form.notification());
+    EXPECT_EQ(alerts, (std::vector<HWND>{news, news}));
+    const Accessible read = accessibleOf(form.notification());
+    EXPECT_EQ(read.description, "Die Werte sind 8, 11, 12, 15, 17, 18.");
+    EXPECT_EQ(read.role, Role::Notification);
+    EXPECT_TRUE(read.invisible);
+    EXPECT_FALSE(read.focusable);
 }
 
 } // namespace

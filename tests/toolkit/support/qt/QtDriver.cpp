@@ -32,6 +32,8 @@ Role roleOf(QAccessible::Role role) {
         return Role::Graphic;
     case QAccessible::AlertMessage:
         return Role::Alert;
+    case QAccessible::Notification:
+        return Role::Notification;
     default:
         return Role::Other;
     }
@@ -44,7 +46,7 @@ Accessible accessibleOfWidget(QWidget* widget) {
     }
     return {toUtf8(accessible->text(QAccessible::Name)),
             toUtf8(accessible->text(QAccessible::Description)), roleOf(accessible->role()),
-            accessible->state().focusable, accessible->state().invisible};
+            accessible->state().focusable != 0, accessible->state().invisible != 0};
 }
 
 Qt::MouseButton qtButtonOf(MouseButton button) {

@@ -397,8 +397,14 @@ void clearClipboard() {
     }
 }
 
+// Windows has no role of a notification: the toolkit's notification is an alert that no box
+// shows.
 Accessible accessibleOf(const Control& control) {
-    return accessibleOfWindow(hwndOf(control));
+    Accessible read = accessibleOfWindow(hwndOf(control));
+    if (control.native().kind == ControlKind::Notification && read.role == Role::Alert) {
+        read.role = Role::Notification;
+    }
+    return read;
 }
 
 Accessible accessibleOf(const ShownBox& box) {

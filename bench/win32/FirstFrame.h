@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+// Ends the program as soon as the window has painted its first frame, so that the start-up of
+// a whole process can be timed from outside.
+inline LRESULT CALLBACK quitAfterFirstPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR id, DWORD_PTR /*data*/) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        RemoveWindowSubclass(window, quitAfterFirstPaint, id);
+        // Runs once the paint is done: the message loop takes it after this message.
+        PostQuitMessage(0);
+    }
+    return result;
+}
+
+inline void quitAfterFirstPaintOf(HWND window) {
+    SetWindowSubclass(window, quitAfterFirstPaint, 1, 0);
+}

@@ -1,0 +1,32 @@
+#include "Notification.h"
+
+#include "Form.h"
+#include "NativeControl.h"
+#include "QtAccessibility.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace tk {
+
+Notification::Notification(Form& owner) {
+    auto* widget = new QWidget(widgetOf(owner));
+    widget->setObjectName(QStringLiteral("news"));
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 0, 0);
+    widget->hide();
+    setAccessibleRole(*widget, QAccessible::Notification);
+    attach(std::make_unique<NativeControl>(widget, Qt::NoFocus));
+}
+
+void Notification::announce(const std::string& news) {
+    if (news.empty()) {
+        return;
+    }
+    setAccessibleDescription(news);
+    // Qt tells the bridge that the widget came up; the widget itself stays hidden.
+    QAccessibleEvent cameUp(widgetOf(*this), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&cameUp);
+}
+
+} // namespace tk
