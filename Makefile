@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
-.PHONY: run test setup build-release build-debug build-sanitize test-debug test-sanitize tidy \
+.PHONY: run test setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
 	format format-check pictures package screenshot stats fuzz-smoke
 
 # The program reads its pictures from its working directory.
@@ -14,7 +14,7 @@ run: pictures
 # Every check, then one line that adds up what ran. A tool that a test needs and that is missing
 # fails the run here; only a script run by hand may skip (scripts/lib/require.sh).
 test: export QUENDELHOF_ALLOW_SKIP :=
-test: setup format-check test-debug test-sanitize tidy fuzz-smoke
+test: setup format-check test-debug test-windows test-sanitize tidy fuzz-smoke
 	@bash scripts/test-summary.sh
 
 setup:
@@ -48,6 +48,15 @@ stats: build-release
 
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS) --output-junit ctest-results.xml
+
+# The Windows program and its tests, cross-built with mingw-w64 and run under wine; its icon is
+# drawn by the debug build's picture tool.
+build-windows: build-debug
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+
+test-windows: build-windows
+	ctest --preset windows -j $(JOBS) --output-junit ctest-results.xml
 
 build-sanitize: setup
 	cmake --preset sanitize >/dev/null

@@ -22,6 +22,7 @@ ctest_totals() {
 }
 
 debug=$(ctest_totals debug)
+windows=$(ctest_totals windows)
 sanitize=$(ctest_totals sanitize)
 [ -f build/debug/tidy.summary ] || fail "no clang-tidy summary in build/debug/tidy.summary"
 tidy=$(sed 's/^clang-tidy: //' build/debug/tidy.summary)
@@ -34,4 +35,4 @@ if [ -d build/fuzz/findings ]; then
     findings=$(find build/fuzz/findings -type f -newer build/fuzz/run-started | wc -l)
 fi
 
-echo "make test: debug ${debug}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions} inputs, ${findings} findings"
+echo "make test: debug ${debug}; windows ${windows}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions} inputs, ${findings} findings"
