@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
 .PHONY: run test setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
-	format format-check pictures package screenshot stats fuzz-smoke
+	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows
 
 # The program reads its pictures from its working directory.
 run: pictures
@@ -57,6 +57,23 @@ build-windows: build-debug
 
 test-windows: build-windows
 	ctest --preset windows -j $(JOBS) --output-junit ctest-results.xml
+
+VERSION := $(shell sed -n 's/^project(quendelhof VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+# What a Windows user downloads, in build/: the per-user installer and the portable zip, from the
+# release build of the Windows program, its pictures drawn by the Linux build's tool.
+windows: build-release build-debug
+	cmake --preset windows-release >/dev/null
+	cmake --build --preset windows-release -j $(JOBS) --target quendelhof
+	bash scripts/windows-package.sh --exe build/windows-release/window/quendelhof.exe \
+		--draw-pictures build/release/pictures/draw-pictures --version $(VERSION) \
+		--icon build/windows-release/window/resources/pictures/quendelhof.ico --out build
+
+# The Windows window beside the Linux one in docs/, taken under wine after a real table.
+screenshot-windows: windows
+	bash scripts/e2e-windows.sh --program build/windows-release/window/quendelhof.exe \
+		--checker build/debug/tests/e2e/window-checker \
+		--draw-pictures build/release/pictures/draw-pictures --screenshot docs/screenshot-windows.png
 
 build-sanitize: setup
 	cmake --preset sanitize >/dev/null

@@ -196,13 +196,14 @@ sorted=$(awk '{ print $7 }' "$tmp/placed.piles" | sort -n)
 xs_log "copied: $(echo $values)"
 
 # A card picture that fails while the program runs: its error box, then the deal goes on to the
-# bonus notice. Every deal draws a 3.
+# bonus notice. Every deal draws a 3. (The closing full stop is the toolkit tests' to check: the
+# reader of the screen cannot tell it from a comma.)
 xs_click $(at 264 16)
 notice "Es ist noch eine 2 hinzuzuf"
 cp "$workdir/3.bmp" "$tmp/3.bmp"
 rm "$workdir/3.bmp"
 key space
-notice "Datei 3.bmp kann nicht" "werden."
+notice "Datei 3.bmp kann nicht" "werden"
 notice "Es ist noch eine 2 hinzuzuf"
 printf 'GIF89a, not a bitmap' >"$workdir/3.bmp"
 key space
@@ -210,7 +211,7 @@ notice "Bitmap ist ung"
 notice "Es ist noch eine 2 hinzuzuf"
 head -c 4000 "$tmp/3.bmp" >"$workdir/3.bmp"
 key space
-notice "Stream-Lesefehler."
+notice "Stream-Lesefehler"
 notice "Es ist noch eine 2 hinzuzuf"
 xs_program_alive || xs_fail "the program ended"
 echo "e2e-windows passed (${dpi} dpi): totals $(echo $values)"

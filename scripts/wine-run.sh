@@ -32,10 +32,8 @@ for tool in wine wineserver; do
     command -v "$tool" >/dev/null || { echo "wine-run.sh: $tool is missing (make setup)" >&2; exit 1; }
 done
 
+source "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
 export WINEPREFIX=$prefix
-export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono and no Gecko: neither is installed, and asking for them would open a dialog.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=}
 # German texts stay UTF-8 on the console of the tests.
 export LANG=${LANG:-C.UTF-8}
 mkdir -p "$(dirname "$prefix")"
@@ -69,28 +67,19 @@ if [ -z "${DISPLAY:-}" ]; then
     rm -f "$displayfile"
 fi
 
-# The prefix, once; a stamp says it is complete, so that a setup cut short is done again.
-stamp=$prefix/.quendelhof-prefix
-if [ ! -f "$stamp" ]; then
-    rm -rf "$prefix"
-    wineboot --init >/dev/null 2>&1
-    wineserver -w
-    fonts=/usr/share/wine/fonts
-    [ -f "$fonts/ms_sans_serif.ttf" ] || { echo "wine-run.sh: $fonts lacks the wine fonts (fonts-wine)" >&2; exit 1; }
-    cp "$fonts"/* "$prefix/drive_c/windows/Fonts/"
+# The prefix once, with its windows on a virtual desktop of its own; the dots per inch as the
+# test or program wants them, the desktop growing with them so that the window fits at its place.
+wine_prepare "$prefix"
+if [ ! -f "$prefix/.quendelhof-desktop" ]; then
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wineserver -w
-    touch "$stamp"
+    touch "$prefix/.quendelhof-desktop"
 fi
-# The dots per inch as the test or program wants them; wine reads them when it starts.
-# The desktop grows with them, so that the window fits at its place.
 if [ "$(cat "$prefix/.quendelhof-dpi" 2>/dev/null)" != "$dpi" ]; then
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
         /d "$((1280 * dpi / 96))x$((1024 * dpi / 96))" /f >/dev/null 2>&1
-    wineserver -w
-    echo "$dpi" >"$prefix/.quendelhof-dpi"
 fi
+wine_set_dpi "$dpi"
 
 status=0
 wine "$@" || status=$?
