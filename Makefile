@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
-.PHONY: run test setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
+.PHONY: run test windows-tests-and-tidy run-windows-tests setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
 	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows
 
 # The program reads its pictures from its working directory.
@@ -14,8 +14,13 @@ run: pictures
 # Every check, then one line that adds up what ran. A tool that a test needs and that is missing
 # fails the run here; only a script run by hand may skip (scripts/lib/require.sh).
 test: export QUENDELHOF_ALLOW_SKIP :=
-test: setup format-check test-debug test-windows test-sanitize tidy fuzz-smoke
+test: setup format-check test-debug test-sanitize build-windows windows-tests-and-tidy fuzz-smoke
 	@bash scripts/test-summary.sh
+
+# The Windows tests mostly wait for wine's windows while clang-tidy keeps both processors busy;
+# side by side the two take little more than clang-tidy alone.
+windows-tests-and-tidy: build-windows build-debug
+	$(MAKE) --no-print-directory -j 2 --output-sync=target run-windows-tests tidy
 
 setup:
 	@bash scripts/setup.sh
@@ -55,10 +60,12 @@ build-windows: build-debug
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS)
 
-test-windows: build-windows
+test-windows: build-windows run-windows-tests
+
+run-windows-tests:
 	ctest --preset windows -j $(JOBS) --output-junit ctest-results.xml
 
-VERSION := $(shell sed -n 's/^project(quendelhof VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION := $(shell sed -n 's/^project.quendelhof VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 # What a Windows user downloads, in build/: the per-user installer and the portable zip, from the
 # release build of the Windows program, its pictures drawn by the Linux build's tool.
