@@ -127,14 +127,19 @@ POINT onScreen(HWND hwnd, Point at) {
     return point;
 }
 
-void mouseButton(MouseButton button, bool up) {
+// The button's event carries the point it happens at, so that it lands there even when a motion
+// reported late has moved the cursor since.
+void mouseButton(MouseButton button, bool up, POINT at) {
     INPUT input{};
     input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     if (button == MouseButton::Left) {
         input.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
     } else {
         input.mi.dwFlags = up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
     }
+    input.mi.dwFlags |= MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     send({input});
 }
 
@@ -158,9 +163,10 @@ void moveMouse(POINT to) {
 void clickAt(HWND hwnd) {
     RECT client{};
     GetClientRect(hwnd, &client);
-    moveMouse(onScreen(hwnd, {client.right / 2, client.bottom / 2}));
-    mouseButton(MouseButton::Left, false);
-    mouseButton(MouseButton::Left, true);
+    const POINT middle = onScreen(hwnd, {client.right / 2, client.bottom / 2});
+    moveMouse(middle);
+    mouseButton(MouseButton::Left, false, middle);
+    mouseButton(MouseButton::Left, true, middle);
 }
 
 // The scale of the layout where the control stands: points in the control are given in the
@@ -270,10 +276,12 @@ void click(const Control& control) {
 
 void pressAndRelease(const Control& control, MouseButton button, Point press, Point release) {
     HWND hwnd = hwndOf(control);
-    moveMouse(onScreen(hwnd, scaledPoint(control, press)));
-    mouseButton(button, false);
-    moveMouse(onScreen(hwnd, scaledPoint(control, release)));
-    mouseButton(button, true);
+    const POINT down = onScreen(hwnd, scaledPoint(control, press));
+    const POINT up = onScreen(hwnd, scaledPoint(control, release));
+    moveMouse(down);
+    mouseButton(button, false, down);
+    moveMouse(up);
+    mouseButton(button, true, up);
 }
 
 // The keypad's digits are digits only with Num Lock on, as on a person's keyboard; wine starts
