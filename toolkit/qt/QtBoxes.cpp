@@ -1,7 +1,6 @@
-#include "Boxes.h"
+#include "BoxWindow.h"
 
 #include "ApplicationTitle.h"
-#include "BoxText.h"
 #include "FocusReturn.h"
 #include "MainWindow.h"
 #include "NativeBox.h"
@@ -22,11 +21,6 @@
 namespace tk {
 
 namespace {
-
-BoxObserver& boxObserver() {
-    static BoxObserver observer;
-    return observer;
-}
 
 constexpr int IconSize = 32;
 constexpr int TallEnough = 1 << 20;
@@ -114,28 +108,12 @@ private:
     QLabel* label_ = nullptr;
 };
 
-void showBox(BoxIcon icon, const std::string& text, const std::string& description) {
-    const FocusReturn focusReturn;
-    Box box(icon, toQString(withLineBreaks(text)), toQString(description), mainWindow());
-    box.exec();
-}
-
 } // namespace
 
-BoxObserver setBoxObserver(BoxObserver observer) {
-    return std::exchange(boxObserver(), std::move(observer));
-}
-
-void showMessageBox(const std::string& text, const std::string& description) {
-    showBox(BoxIcon::None, text, description);
-}
-
-void showErrorBox(const std::string& errorText, const std::string& description) {
-    showBox(BoxIcon::Error, withFullStop(errorText), description);
-}
-
-void showErrorBox(const std::exception& error, const std::string& description) {
-    showErrorBox(std::string(error.what()), description);
+void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
+    const FocusReturn focusReturn;
+    Box box(icon, toQString(text), toQString(description), mainWindow());
+    box.exec();
 }
 
 } // namespace tk

@@ -1,8 +1,7 @@
-#include "Boxes.h"
+#include "BoxWindow.h"
 
 #include "AccessibleControl.h"
 #include "ApplicationTitle.h"
-#include "BoxText.h"
 #include "FocusReturn.h"
 #include "FormProcedure.h"
 #include "NativeBox.h"
@@ -16,11 +15,6 @@ namespace tk {
 namespace {
 
 constexpr int BoxTextId = 0xFFFF; // the message box's text, as the system lays it out
-
-BoxObserver& boxObserver() {
-    static BoxObserver observer;
-    return observer;
-}
 
 std::wstring windowText(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
@@ -165,10 +159,12 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void showBox(BoxIcon icon, const std::string& text, const std::string& description) {
+} // namespace
+
+void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
     BoxWatch watch;
-    const std::wstring shown = withCrLf(toWide(withLineBreaks(text)));
+    const std::wstring shown = withCrLf(toWide(text));
     watch.description = description;
     BoxWatch* const outer = std::exchange(currentWatch(), &watch);
     watch.hook = SetWindowsHookExW(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());
@@ -181,24 +177,6 @@ void showBox(BoxIcon icon, const std::string& text, const std::string& descripti
         KillTimer(nullptr, watch.timer);
     }
     currentWatch() = outer;
-}
-
-} // namespace
-
-BoxObserver setBoxObserver(BoxObserver observer) {
-    return std::exchange(boxObserver(), std::move(observer));
-}
-
-void showMessageBox(const std::string& text, const std::string& description) {
-    showBox(BoxIcon::None, text, description);
-}
-
-void showErrorBox(const std::string& errorText, const std::string& description) {
-    showBox(BoxIcon::Error, withFullStop(errorText), description);
-}
-
-void showErrorBox(const std::exception& error, const std::string& description) {
-    showErrorBox(std::string(error.what()), description);
 }
 
 } // namespace tk
