@@ -41,10 +41,19 @@ std::uint16_t newestBonusCard(const Pile& pile) {
     return card;
 }
 
+// Sentences follow each other after a space. (Appended, not joined with a conditional literal:
+// GCC 12 warns falsely on that.)
+void appendSentence(std::string& text, const std::string& sentence) {
+    if (!text.empty()) {
+        text += ' ';
+    }
+    text += sentence;
+}
+
 std::string dealNews(const TableDescription& description) {
     std::string news;
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        news += (news.empty() ? "" : " ") + pileName(p) + " hat " + description.piles[p];
+        appendSentence(news, pileName(p) + " hat " + description.piles[p]);
     }
     return news;
 }
@@ -58,9 +67,9 @@ std::string bonusNews(const CardTable& before, const CardTable& now,
     std::string news;
     for (std::size_t p = 1; p <= PileCount; ++p) {
         if (bonusCardsOn(now.Piles[p]) > bonusCardsOn(before.Piles[p])) {
-            news += (news.empty() ? "" : " ") + std::string("Die ") +
-                    std::to_string(newestBonusCard(now.Piles[p])) + " liegt auf " + pileName(p) +
-                    ". Summe " + std::to_string(scored.Sums[p]) + ".";
+            appendSentence(news, "Die " + std::to_string(newestBonusCard(now.Piles[p])) +
+                                     " liegt auf " + pileName(p) + ". Summe " +
+                                     std::to_string(scored.Sums[p]) + ".");
         }
     }
     if (!news.empty() && bonusCardsOn(now) == BonusCardCount) {
@@ -96,6 +105,6 @@ std::string TableNews::drawButtonDescription() const {
 
 void TableNews::add(const std::string& news) {
     if (!news.empty()) {
-        news_ += (news_.empty() ? "" : " ") + news;
+        appendSentence(news_, news);
     }
 }
