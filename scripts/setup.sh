@@ -17,7 +17,7 @@ packages=(
     weston qt6-wayland wl-clipboard
     dpkg-dev file desktop-file-utils lintian appstream
     time
-    g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine
+    g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip
 )
 
 # The locale the end-to-end run with Orca speaks in (scripts/e2e-orca.sh).

@@ -5,6 +5,8 @@
 #                      --icon quendelhof.ico --out build
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/require.sh
+require_tools windows-package makensis zip
 
 exe= draw_pictures= version= icon= out=
 while [ $# -gt 0 ]; do
