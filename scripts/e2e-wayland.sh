@@ -16,16 +16,16 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib/xsession.sh"
 source "$here/lib/weston.sh"
+source "$here/lib/a11ybus.sh"
 
 actor=$here/../tests/e2e/screenreader/act_unfocused.py
 python=/usr/bin/python3 # the system's Python, which has python3-pyatspi
-bus_launcher=/usr/libexec/at-spi-bus-launcher
 
 if [ "${1:-}" != --in-session ]; then
     source "$here/lib/require.sh"
     require_tools e2e-wayland weston weston-debug weston-screenshooter dbus-run-session dbus-send
     missing=()
-    [ -x "$bus_launcher" ] || missing+=("$bus_launcher (at-spi2-core)")
+    [ -x "$A11Y_BUS_LAUNCHER" ] || missing+=("$A11Y_BUS_LAUNCHER (at-spi2-core)")
     if ! [ -x "$python" ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
         missing+=("pyatspi for $python (python3-pyatspi)")
     fi
@@ -55,20 +55,11 @@ done
 [ -f "$entry" ] || xs_fail "no desktop entry at '$entry'"
 
 tmp=$(mktemp -d)
-launcher_pid=
-# The bus launcher starts a bus of its own, which starts the registry: end all of them.
-stop_tree() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        stop_tree "$child"
-    done
-    kill "$1" 2>/dev/null || true
-}
 finish() {
     local status=$?
     xs_stop_program
     ws_stop_weston
-    [ -n "$launcher_pid" ] && stop_tree "$launcher_pid"
+    a11y_stop_bus
     xs_end_run "$status" "$tmp" "$keep"
 }
 trap finish EXIT
@@ -82,16 +73,7 @@ mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 ws_start_weston "$tmp" headless-backend.so --width=1024 --height=768
 
-"$bus_launcher" --launch-immediately </dev/null >"$tmp/atspi.log" 2>&1 &
-launcher_pid=$!
-bus_is_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-xs_poll 10 bus_is_up || {
-    cat "$tmp/atspi.log" >&2
-    xs_fail "the accessibility bus did not come up"
-}
+a11y_start_bus "$tmp"
 
 # As a Wayland session starts it: Qt picks its platform itself.
 xs_start_program "$workdir" "$tmp/program.log" \

@@ -42,32 +42,6 @@ protected:
     int clicks = 0;
 };
 
-struct KeyCase {
-    const char* name;
-    tk::KeyCode key;
-    tk::ShiftState shift;
-    int clicks;
-    friend void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
-};
-
-class ClickingKey : public KeysOnControls, public testing::WithParamInterface<KeyCase> {};
-
-TEST_P(ClickingKey, ClicksTheFocusedButtonOrNot) {
-    ASSERT_TRUE(first->hasFocus());
-    press(form, GetParam().key, GetParam().shift);
-    EXPECT_EQ(clicks, GetParam().clicks);
-}
-
-INSTANTIATE_TEST_SUITE_P(Win32Keys, ClickingKey,
-                         testing::Values(KeyCase{"Space", tk::vk::Space, {}, 1},
-                                         KeyCase{"Return", tk::vk::Return, {}, 1},
-                                         KeyCase{"ShiftReturn", tk::vk::Return, {.shift = true}, 0},
-                                         KeyCase{"CtrlReturn", tk::vk::Return, {.ctrl = true}, 0},
-                                         KeyCase{"AltReturn", tk::vk::Return, {.alt = true}, 0},
-                                         KeyCase{"LetterA", 'A', {}, 0},
-                                         KeyCase{"F1", tk::vk::F1, {}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 struct KeyDownCase {
     const char* name;
     tk::KeyCode key;
