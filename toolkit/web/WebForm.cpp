@@ -9,6 +9,7 @@ namespace tk {
 // their pixel places. Its caption is the page's title.
 Form::Form() {
     attach(std::make_unique<NativeControl>(tk_create_form(), this, false));
+    native().visible = false;
     notification_ = std::make_unique<Notification>(*this);
 }
 

@@ -15,8 +15,7 @@ void Notification::announce(const std::string& news) {
     if (news.empty()) {
         return;
     }
-    // Kept for the program only: on the page the news is the region's text, read once.
-    native().description = news;
+    setAccessibleDescription(news);
     tk_announce(handleOf(*this), news.c_str());
 }
 

@@ -24,11 +24,6 @@ mergeInto(LibraryManager.library, {
     newString: function(text) {
       return stringToNewUTF8(text);
     },
-    // The form a control lies on, and the tab order each form keeps.
-    formOf: function(element) {
-      return element.closest('.tk-form');
-    },
-    tabOrders: new Map(),
     // The window's client area scales down to fit a screen narrower than itself, keeping its
     // proportions; on a larger one it stands at its own size.
     fitToScreen: function(form) {
@@ -50,17 +45,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // Kinds: 1 push button, 2 text box, 3 picture, 4 notification.
-  tk_create_control__deps: ['$TkPage', '$TkPixels'],
+  tk_create_control__deps: ['$TkPage'],
   tk_create_control: function(kind, formHandle) {
     const tags = {1: 'button', 2: 'textarea', 3: 'canvas', 4: 'div'};
     const control = document.createElement(tags[kind]);
     control.className = 'tk-control tk-' + tags[kind];
     if (kind === 1) control.type = 'button';
     if (kind === 2) control.spellcheck = false;
-    if (kind === 3) {
-      control.setAttribute('role', 'img');
-      TkPixels.size(control, 0, 0);
-    }
+    if (kind === 3) control.setAttribute('role', 'img');
     if (kind === 4) {
       control.className = 'tk-news';
       control.setAttribute('role', 'status');
@@ -74,7 +66,6 @@ mergeInto(LibraryManager.library, {
   tk_destroy: function(handle) {
     const element = TkPage.element(handle);
     if (!element) return;
-    TkPage.tabOrders.delete(element);
     element.remove();
     TkPage.elements[handle] = null;
   },
@@ -86,6 +77,7 @@ mergeInto(LibraryManager.library, {
     element.style.top = top + 'px';
     element.style.width = width + 'px';
     element.style.height = height + 'px';
+    if (element.tagName === 'CANVAS') TkPixels.show(element);
   },
 
   tk_set_visible__deps: ['$TkPage'],
@@ -94,8 +86,13 @@ mergeInto(LibraryManager.library, {
   },
 
   tk_set_focusable__deps: ['$TkPage'],
+  // A button or a text box that takes no focus is left out of Tab; any other element takes none
+  // by itself.
   tk_set_focusable: function(handle, focusable) {
-    TkPage.element(handle).tabIndex = focusable ? 0 : -1;
+    const element = TkPage.element(handle);
+    if (focusable) element.tabIndex = 0;
+    else if (element.tagName === 'BUTTON' || element.tagName === 'TEXTAREA') element.tabIndex = -1;
+    else element.removeAttribute('tabindex');
   },
 
   tk_focus__deps: ['$TkPage'],
@@ -157,7 +154,7 @@ mergeInto(LibraryManager.library, {
     document.title = text;
   },
 
-  tk_show_form__deps: ['$TkPage'],
+  tk_show_form__deps: ['$TkPage', '$TkPixels'],
   tk_show_form: function(handle, width, height) {
     const form = TkPage.element(handle);
     form.style.width = width + 'px';
@@ -167,8 +164,11 @@ mergeInto(LibraryManager.library, {
     TkPage.fitToScreen(form);
     if (!TkPage.resizing) {
       TkPage.resizing = true;
+      // A new pixel ratio (the page zoomed, the window moved to another screen) redraws the
+      // pictures at it.
       window.addEventListener('resize', () => {
         document.querySelectorAll('.tk-form').forEach((each) => TkPage.fitToScreen(each));
+        document.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
       });
     }
   },

@@ -9,11 +9,6 @@ mergeInto(LibraryManager.library, {
     ratio: function() {
       return Math.max(1, window.devicePixelRatio || 1);
     },
-    size: function(canvas, width, height) {
-      const ratio = TkPixels.ratio();
-      canvas.width = Math.max(1, Math.round(width * ratio));
-      canvas.height = Math.max(1, Math.round(height * ratio));
-    },
     context: function(width, height) {
       if (!TkPixels.scratch) TkPixels.scratch = document.createElement('canvas');
       const canvas = TkPixels.scratch;
@@ -35,29 +30,33 @@ mergeInto(LibraryManager.library, {
       }
       return image;
     },
+    // The canvas covers the control; the picture stands at its own size in its top left
+    // corner, and what it does not cover shows what lies beneath.
     paint: function(canvas, pixels, width, height) {
+      canvas.tkImage = width > 0 && height > 0 ? TkPixels.imageOf(pixels, width, height) : null;
+      TkPixels.show(canvas);
+    },
+    show: function(canvas) {
       const ratio = TkPixels.ratio();
-      const wide = Math.max(1, Math.round(width * ratio));
-      const high = Math.max(1, Math.round(height * ratio));
+      const wide = Math.max(1, Math.round((parseInt(canvas.style.width, 10) || 0) * ratio));
+      const high = Math.max(1, Math.round((parseInt(canvas.style.height, 10) || 0) * ratio));
       if (canvas.width !== wide || canvas.height !== high) {
         canvas.width = wide;
         canvas.height = high;
       }
       const shown = canvas.getContext('2d');
-      if (width <= 0 || height <= 0) {
-        shown.clearRect(0, 0, canvas.width, canvas.height);
-        return;
-      }
-      const image = TkPixels.imageOf(pixels, width, height);
+      shown.clearRect(0, 0, canvas.width, canvas.height);
+      const image = canvas.tkImage;
+      if (!image) return;
       if (ratio === 1) {
         shown.putImageData(image, 0, 0);
         return;
       }
-      const scratch = TkPixels.context(width, height);
+      const scratch = TkPixels.context(image.width, image.height);
       scratch.putImageData(image, 0, 0);
       shown.imageSmoothingEnabled = false;
-      shown.clearRect(0, 0, canvas.width, canvas.height);
-      shown.drawImage(scratch.canvas, 0, 0, width, height, 0, 0, wide, high);
+      shown.drawImage(scratch.canvas, 0, 0, image.width, image.height, 0, 0,
+                      Math.round(image.width * ratio), Math.round(image.height * ratio));
     },
     extent: function(text) {
       const context = TkPixels.context(1, 1);

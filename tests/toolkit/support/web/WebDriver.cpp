@@ -248,4 +248,8 @@ const Control* focusedControl(const Form& window) {
     return window.focusedControl();
 }
 
+bool windowReadableUnderBox() {
+    return false;
+}
+
 } // namespace tk::testing

@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
     pointOn: function(element, x, y) {
       const area = element.getBoundingClientRect();
       const scale = element.offsetWidth > 0 ? area.width / element.offsetWidth : 1;
-      return {x: area.left + x * scale, y: area.top + y * scale};
+      return {x: area.left + window.scrollX + x * scale, y: area.top + window.scrollY + y * scale};
     },
     value: function(field) {
       if (field === undefined || field === null) return '';
@@ -27,18 +27,20 @@ mergeInto(LibraryManager.library, {
     // can take the focus, and whether it is left out of the tree or takes no room on the screen.
     accessible: async function(target) {
       const element = TkDriver.elementOf(target);
+      // A window is the page itself, named by its title.
       const node = element.classList.contains('tk-form')
-        ? await TkDriver.ask({op: 'ax', selector: ':root'}).then((answer) => answer.root || answer)
+        ? (await TkDriver.ask({op: 'axtree'})).nodes.find((each) => each.role === 'RootWebArea')
         : await TkDriver.ask({op: 'ax', selector: '#' + element.id});
       const area = element.getBoundingClientRect();
       const noRoom = element.hidden || area.width * area.height <= 1;
-      const role = element.classList.contains('tk-form') ? 'window' : TkDriver.value(node.role);
+      const role = TkDriver.value(node.role);
       return [TkDriver.value(node.name), TkDriver.value(node.description), role,
               node.focusable ? '1' : '0', node.ignored || node.invisible || noRoom ? '1' : '0'];
     },
     grab: async function(element) {
       const area = element.getBoundingClientRect();
-      const answer = await TkDriver.ask({op: 'screenshot', x: area.left, y: area.top,
+      const answer = await TkDriver.ask({op: 'screenshot', x: area.left + window.scrollX,
+                                          y: area.top + window.scrollY,
                                           width: area.width, height: area.height});
       const bytes = Uint8Array.from(atob(answer.png || answer.data || ''), (c) => c.charCodeAt(0));
       const picture = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
@@ -70,7 +72,8 @@ mergeInto(LibraryManager.library, {
           }
           if (command.center) {
             const area = element.getBoundingClientRect();
-            command.at = {x: area.left + area.width / 2, y: area.top + area.height / 2};
+            command.at = {x: area.left + window.scrollX + area.width / 2,
+                          y: area.top + window.scrollY + area.height / 2};
           }
         }
         if (command.at) {

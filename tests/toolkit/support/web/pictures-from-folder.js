@@ -4,7 +4,7 @@
 (function () {
   const serverFetch = window.fetch.bind(window);
   window.fetch = async function (url, options) {
-    if (typeof url !== 'string' || /^[a-z]+:|^\//i.test(url)) return serverFetch(url, options);
+    if (typeof url !== 'string' || /^[a-z]+:|\.(js|wasm)$/i.test(url)) return serverFetch(url, options);
     try {
       const found = FS.stat(url);
       if (!FS.isFile(found.mode)) return new Response(null, {status: 403});
