@@ -132,8 +132,11 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     switch (message) {
     case WM_COMMAND:
+        // Only the toolkit's buttons click: a notification with the same code from any other
+        // child (a STATIC with SS_NOTIFY sends it too) is no click.
         if (HIWORD(wParam) == BN_CLICKED) {
-            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam))) {
+            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam));
+                button != nullptr && button->kind == ControlKind::Button) {
                 static_cast<Button*>(button->control)->click();
             }
             return 0;
