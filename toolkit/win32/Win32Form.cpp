@@ -7,6 +7,7 @@
 #include "Handlers.h"
 #include "Memo.h"
 #include "Platform.h"
+#include "StartFailure.h"
 #include "WideText.h"
 #include "WindowFont.h"
 
@@ -193,8 +194,10 @@ Form::Form() {
     auto native = std::make_unique<NativeControl>(ControlKind::Form, *this, this);
     NativeControl& form = *native;
     attach(std::move(native));
-    CreateWindowExW(FormExStyle, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, moduleInstance(), &form);
+    checkedStep(CreateWindowExW(FormExStyle, FormClass, L"", FormStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                moduleInstance(), &form),
+                "CreateWindowExW");
     form.dpi = GetDpiForWindow(form.hwnd);
     form.font = createWindowFont(form.dpi, true);
     notification_ = std::make_unique<Notification>(*this);
