@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -21,7 +23,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -63,7 +67,7 @@ enum class Thing {
     Directory,
     Fifo,       // Linux: a FIFO, whose plain open would block
     DeviceLink, // Linux: a link to /dev/null
-    Unreadable, // Linux: a file without read permission
+    Unreadable, // Linux: a file without read permission, read without root's rights
     Device,     // Windows: the name is a device's (NUL, CON), even with an extension
     Pipe,       // Windows: a named pipe, its name passed as the file name
     Locked,     // Windows: a file another handle holds without sharing it
@@ -134,14 +138,50 @@ void make(Thing thing, const std::string& name) {
     }
 }
 
-// Whether the name can be read after all (as root on Linux), which leaves nothing to test.
+#ifndef _WIN32
+// Reading as a player does: root, as these tests often run, reads any file through two
+// capabilities, which the calling thread gives up from its effective set while this lives
+// (on Linux a thread has capabilities of its own) and takes back from its permitted set after.
+class WithoutTheRightToReadAnyFile {
+public:
+    WithoutTheRightToReadAnyFile() {
+        capabilities(SYS_capget, saved_);
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(lowered));
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        lowered[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective &= ~CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+        capabilities(SYS_capset, lowered);
+    }
+    ~WithoutTheRightToReadAnyFile() { capabilities(SYS_capset, saved_); }
+    WithoutTheRightToReadAnyFile(const WithoutTheRightToReadAnyFile&) = delete;
+    WithoutTheRightToReadAnyFile& operator=(const WithoutTheRightToReadAnyFile&) = delete;
+
+private:
+    static void capabilities(long call, __user_cap_data_struct* data) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(call, &header, data) != 0) {
+            ADD_FAILURE() << (call == SYS_capget ? "capget" : "capset") << " failed";
+        }
+    }
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+};
+#endif
+
+// Whether the name opens after all, which leaves nothing to test.
 bool readableAfterAll(Thing thing, const std::string& name) {
 #ifdef _WIN32
     (void)thing;
     (void)name;
     return false;
 #else
-    return thing == Thing::Unreadable && ::access(name.c_str(), R_OK) == 0;
+    if (thing != Thing::Unreadable) {
+        return false;
+    }
+    const int file = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+    if (file >= 0) {
+        ::close(file);
+    }
+    return file >= 0;
 #endif
 }
 
@@ -191,9 +231,11 @@ TEST_P(CannotOpen, NamesTheFileAsPassed) {
     make(row.thing, row.name);
 #ifdef _WIN32
     const HeldHandle closedAtTheEnd{std::exchange(held.handle, INVALID_HANDLE_VALUE)};
+#else
+    const WithoutTheRightToReadAnyFile asAPlayer;
 #endif
     if (readableAfterAll(row.thing, row.name)) {
-        GTEST_SKIP() << "running with the right to read any file";
+        GTEST_SKIP() << "the file system lets anyone read the file";
     }
     const Outcome outcome = readWithoutHanging(row.name);
     EXPECT_FALSE(outcome.blocked);
