@@ -13,6 +13,7 @@ inline constexpr std::size_t DeckSize = 18;
 inline constexpr std::size_t PileCount = 6;
 inline constexpr std::size_t SlotsPerPile = 5;
 inline constexpr std::size_t DealtPerPile = 3;
+inline constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
 inline constexpr std::uint16_t SumLimit = 18;
 
 using Pile = OneBased<std::uint16_t, SlotsPerPile>;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
 constexpr std::size_t BonusCardCount = 2;
 
 const std::string DrawButtonKeys =
