@@ -23,10 +23,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #endif
 
 namespace {
@@ -138,7 +140,7 @@ void make(Thing thing, const std::string& name) {
     }
 }
 
-#ifndef _WIN32
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 // Reading as a player does: root, as these tests often run, reads any file through two
 // capabilities, which the calling thread gives up from its effective set while this lives
 // (on Linux a thread has capabilities of its own) and takes back from its permitted set after.
@@ -167,26 +169,19 @@ private:
 };
 #endif
 
-// Whether the name opens after all, which leaves nothing to test.
+// Whether the name can be read after all, which leaves nothing to test.
+// Opened, not asked with access(): under Node, Emscripten answers access() from the mode bits
+// alone, while Node, as root, opens the file.
 bool readableAfterAll(Thing thing, const std::string& name) {
 #ifdef _WIN32
     (void)thing;
     (void)name;
     return false;
 #else
-    if (thing != Thing::Unreadable) {
-        return false;
-    }
-    const int file = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
-    if (file >= 0) {
-        ::close(file);
-    }
-    return file >= 0;
+    return thing == Thing::Unreadable && std::ifstream(name).is_open();
 #endif
 }
 
-// Reads the name on this thread. Should the open block on a FIFO, a helper opens the FIFO's
-// other end after a while, so that the test fails instead of hanging.
 struct Outcome {
     bool blocked = false;
     bool failed = false;
@@ -194,20 +189,8 @@ struct Outcome {
     std::string fileName;
 };
 
-Outcome readWithoutHanging(const std::string& name) {
+Outcome readCatchingTheFailure(const std::string& name) {
     Outcome outcome;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
-            outcome.blocked = true;
-#ifndef _WIN32
-            ::close(::open(name.c_str(), O_RDWR | O_NONBLOCK));
-#endif
-        }
-    });
     try {
         bmp::readBmpFile(name);
     } catch (const bmp::ReadError& error) {
@@ -215,27 +198,64 @@ Outcome readWithoutHanging(const std::string& name) {
         outcome.failure = error.failure();
         outcome.fileName = error.fileName();
     }
+    return outcome;
+}
+
+#ifdef __EMSCRIPTEN__
+// WebAssembly here has no threads for a watchdog; the one name that could block, a FIFO, is
+// not read (see NamesTheFileAsPassed).
+Outcome readWithoutHanging(const std::string& name) {
+    return readCatchingTheFailure(name);
+}
+#else
+// Reads the name on this thread. Should the open block on a FIFO, a helper opens the FIFO's
+// other end after a while, so that the test fails instead of hanging.
+Outcome readWithoutHanging(const std::string& name) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool blocked = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+            blocked = true;
+#ifndef _WIN32
+            ::close(::open(name.c_str(), O_RDWR | O_NONBLOCK));
+#endif
+        }
+    });
+    Outcome outcome = readCatchingTheFailure(name);
     {
         const std::lock_guard lock(mutex);
         done = true;
     }
     finished.notify_one();
     watchdog.join();
+    outcome.blocked = blocked;
     return outcome;
 }
+#endif
 
 class CannotOpen : public InEmptyFolder, public testing::WithParamInterface<Unopenable> {};
 
 TEST_P(CannotOpen, NamesTheFileAsPassed) {
     const Unopenable& row = GetParam();
+#ifdef __EMSCRIPTEN__
+    if (row.thing == Thing::Fifo) {
+        GTEST_SKIP()
+            << "under Node, Emscripten's mkfifo makes a plain empty file, and a real FIFO's "
+               "open blocks Node's only thread (the reader's O_NONBLOCK is dropped on its "
+               "way to Node); a page has no FIFOs";
+    }
+#endif
     make(row.thing, row.name);
 #ifdef _WIN32
     const HeldHandle closedAtTheEnd{std::exchange(held.handle, INVALID_HANDLE_VALUE)};
-#else
+#elif defined(__linux__) && !defined(__EMSCRIPTEN__)
     const WithoutTheRightToReadAnyFile asAPlayer;
 #endif
     if (readableAfterAll(row.thing, row.name)) {
-        GTEST_SKIP() << "the file system lets anyone read the file";
+        GTEST_SKIP() << "running with the right to read any file";
     }
     const Outcome outcome = readWithoutHanging(row.name);
     EXPECT_FALSE(outcome.blocked);
