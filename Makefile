@@ -4,7 +4,8 @@ JOBS ?= $(shell nproc)
 PICTURES := build/pictures
 
 .PHONY: run test windows-tests-and-tidy run-windows-tests setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
-	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows
+	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows \
+	build-web-tests test-web
 
 # The program reads its pictures from its working directory.
 run: pictures
@@ -14,7 +15,7 @@ run: pictures
 # Every check, then one line that adds up what ran. A tool that a test needs and that is missing
 # fails the run here; only a script run by hand may skip (scripts/lib/require.sh).
 test: export QUENDELHOF_ALLOW_SKIP :=
-test: setup format-check test-debug test-sanitize build-windows windows-tests-and-tidy fuzz-smoke
+test: setup format-check test-debug test-web test-sanitize build-windows windows-tests-and-tidy fuzz-smoke
 	@bash scripts/test-summary.sh
 
 # The Windows tests mostly wait for wine's windows while clang-tidy keeps both processors busy;
@@ -81,6 +82,15 @@ screenshot-windows: windows
 	bash scripts/e2e-windows.sh --program build/windows-release/window/quendelhof.exe \
 		--checker build/debug/tests/e2e/window-checker \
 		--draw-pictures build/release/pictures/draw-pictures --screenshot docs/screenshot-windows.png
+
+# The browser build with Emscripten: the engine's and the reader's tests under Node, the tests of
+# real controls in headless Chromium.
+build-web-tests: setup
+	cmake --preset web-tests >/dev/null
+	cmake --build --preset web-tests -j $(JOBS)
+
+test-web: build-web-tests
+	ctest --preset web-tests -j $(JOBS) --output-junit ctest-results.xml
 
 build-sanitize: setup
 	cmake --preset sanitize >/dev/null

@@ -1,19 +1,7 @@
 # GoogleTest for the Windows build, cross-built from Debian's source (package googletest), and
 # its tests run under wine through the cross-compiling emulator (scripts/wine-run.sh).
-set(QUENDELHOF_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
-if(NOT EXISTS ${QUENDELHOF_GOOGLETEST_SOURCE}/CMakeLists.txt)
-    message(FATAL_ERROR "No GoogleTest source in ${QUENDELHOF_GOOGLETEST_SOURCE} (make setup)")
-endif()
-set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
-add_subdirectory(${QUENDELHOF_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
-                 SYSTEM)
-# GoogleTest names its targets GTest::gtest and so on by itself.
-foreach(library gtest gtest_main gmock gmock_main)
-    # GoogleTest's own sources are not held to the project's warnings.
-    target_compile_options(${library} PRIVATE -w)
-endforeach()
+set(QUENDELHOF_GTEST_THREADS ON)
+include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestFromSource.cmake)
 
 # Each wine start costs about a second, so a test program is one ctest entry that runs all its
 # tests in one wine process, instead of one entry (and one wine start) per test as

@@ -18,7 +18,11 @@ packages=(
     dpkg-dev file desktop-file-utils lintian appstream
     time
     g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip
+    nodejs emscripten chromium firefox-esr
 )
+# npm comes with a Node that is not Debian's (NodeSource's nodejs provides it and conflicts with
+# Debian's npm).
+command -v npm >/dev/null || packages+=(npm)
 
 # The locale the end-to-end run with Orca speaks in (scripts/e2e-orca.sh).
 german=de_DE.UTF-8

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The last line of make test: what ran, added up from the runs' own records (the ctest results
-# of both builds, the clang-tidy summary, the fuzz run's log). A record that is missing fails.
+# of the builds, the clang-tidy summary, the fuzz run's log). A record that is missing fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +22,7 @@ ctest_totals() {
 }
 
 debug=$(ctest_totals debug)
+web=$(ctest_totals web-tests)
 windows=$(ctest_totals windows)
 sanitize=$(ctest_totals sanitize)
 [ -f build/debug/tidy.summary ] || fail "no clang-tidy summary in build/debug/tidy.summary"
@@ -35,4 +36,4 @@ if [ -d build/fuzz/findings ]; then
     findings=$(find build/fuzz/findings -type f -newer build/fuzz/run-started | wc -l)
 fi
 
-echo "make test: debug ${debug}; windows ${windows}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions} inputs, ${findings} findings"
+echo "make test: debug ${debug}; web ${web}; windows ${windows}; sanitize ${sanitize}; clang-tidy ${tidy}; fuzz ${executions} inputs, ${findings} findings"

@@ -1,0 +1,37 @@
+# GoogleTest for the browser build, built with Emscripten from Debian's source (package
+# googletest) without threads, which WebAssembly here has not. The engine's and the reader's
+# tests run under Node as the cross-compiling emulator; the tests of real controls run in
+# Chromium (quendelhof_add_browser_test).
+set(QUENDELHOF_GTEST_THREADS OFF)
+include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestFromSource.cmake)
+
+# Each Node start costs about half a second, so a test program is one ctest entry that runs all
+# its tests in one process, as under wine. This stands in for GoogleTest's function of that
+# name, so that the test folders say the same for every platform; what it takes for Linux only
+# (the environment of Qt's offscreen platform, discovery times) has no meaning here.
+function(gtest_discover_tests target)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300 LABELS node)
+endfunction()
+
+# Links a test program of real controls for the page and runs it in headless Chromium: a page
+# beside the program's .js loads it, and scripts/web/run-in-chromium.mjs serves the build folder,
+# gives the page trusted input and ends with the exit code the page reports.
+set(QUENDELHOF_BROWSER_PAGE_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/../tests/web/test-page.html.in)
+set(QUENDELHOF_CHROMIUM_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/web/run-in-chromium.mjs)
+find_program(QUENDELHOF_NODE NAMES node nodejs REQUIRED)
+function(quendelhof_add_browser_test target)
+    target_link_options(${target} PRIVATE -sENVIRONMENT=web -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
+                        -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
+    get_target_property(name ${target} OUTPUT_NAME)
+    if(NOT name)
+        set(name ${target})
+    endif()
+    set(QUENDELHOF_TEST_SCRIPT ${name}.js)
+    set(QUENDELHOF_TEST_TITLE ${name})
+    get_target_property(folder ${target} BINARY_DIR)
+    set(page ${folder}/${name}.html)
+    configure_file(${QUENDELHOF_BROWSER_PAGE_TEMPLATE} ${page} @ONLY)
+    add_test(NAME ${target} COMMAND ${QUENDELHOF_NODE} ${QUENDELHOF_CHROMIUM_RUNNER} --page ${page})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300 LABELS browser RESOURCE_LOCK browser)
+endfunction()
