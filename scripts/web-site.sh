@@ -34,8 +34,7 @@ cp packaging/web/index.html packaging/web/offline.js packaging/web/quendelhof.we
     toolkit/web/toolkit.css "$site/"
 # A new version is a new cache: the service worker drops the old one when it takes over.
 sed "s/@VERSION@/$version/" packaging/web/sw.js >"$site/sw.js"
-cp "$stage"/pictures/*.bmp "$stage/pictures/quendelhof-192.png" "$stage/pictures/quendelhof-512.png" \
-    "$site/"
+cp "$stage"/pictures/*.bmp "$stage"/pictures/quendelhof-{64,192,512}.png "$site/"
 
 rm -rf "$out"
 mkdir -p "$(dirname "$out")"

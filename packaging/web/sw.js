@@ -1,10 +1,11 @@
 // Keeps the page, its program and its pictures, so that a page visited once opens and plays
-// without a network. Every request still goes to the server first, as the desktop program
-// reads its pictures anew at every refresh: the kept copy answers only when the server cannot.
+// without a network (the home screen's icons are the system's to keep once it has them). Every
+// request still goes to the server first, as the desktop program reads its pictures anew at
+// every refresh: the kept copy answers only when the server cannot.
 const CacheName = 'quendelhof-@VERSION@';
 const Site = [
   './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'offline.js',
-  'quendelhof.webmanifest', 'quendelhof-192.png', 'quendelhof-512.png',
+  'quendelhof.webmanifest', 'quendelhof-64.png',
   'blank.bmp', 'blank2.bmp', '0.bmp', '1.bmp', '2.bmp', '3.bmp', '4.bmp', '5.bmp', '6.bmp', '7.bmp',
 ];
 
