@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +73,39 @@ void BM_NewTable_DistributionPerCall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewTable_DistributionPerCall);
+
+// The shuffle as the engine runs it, beside the same draws and swaps with a branch on the coin
+// in place of swapIf: what the branch-free swap saves.
+void BM_Shuffle_BranchFreeSwap(benchmark::State& state) {
+    CardTable table;
+    RandomCoin coin(1);
+    for (auto _ : state) {
+        ShuffleDeck(table, coin);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_Shuffle_BranchFreeSwap);
+
+void BM_Shuffle_BranchOnTheCoin(benchmark::State& state) {
+    CardTable table;
+    RandomCoin coin(1);
+    for (auto _ : state) {
+        table.Deck = StartOrder;
+        for (int pass = 1; pass <= ShufflePasses; ++pass) {
+            for (std::size_t a = 1; a <= DeckSize; ++a) {
+                std::uint16_t held = table.Deck[a];
+                for (std::size_t b = 1; b <= DeckSize; ++b) {
+                    if (coin() == 0 && b != a) {
+                        std::swap(held, table.Deck[b]);
+                    }
+                }
+                table.Deck[a] = held;
+            }
+        }
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_Shuffle_BranchOnTheCoin);
 
 } // namespace
 

@@ -13,6 +13,7 @@ inline constexpr std::size_t DeckSize = 18;
 inline constexpr std::size_t PileCount = 6;
 inline constexpr std::size_t SlotsPerPile = 5;
 inline constexpr std::size_t DealtPerPile = 3;
+inline constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
 inline constexpr std::uint16_t SumLimit = 18;
 
 using Pile = OneBased<std::uint16_t, SlotsPerPile>;
@@ -38,7 +39,8 @@ concept Coin = requires(C coin) {
 };
 
 // Swaps the two values when asked to, without a branch: the coin is random, so a branch on
-// it would be mispredicted half the time and cost more than the whole swap.
+// it is mispredicted about half the time. With one, a shuffle takes about four times as long
+// (engine_bench, Shuffle_BranchOnTheCoin beside Shuffle_BranchFreeSwap).
 constexpr void swapIf(bool swap, std::uint16_t& x, std::uint16_t& y) {
     const auto mask = static_cast<std::uint16_t>(-static_cast<int>(swap));
     const auto difference = static_cast<std::uint16_t>((x ^ y) & mask);

@@ -235,7 +235,6 @@ std::uint32_t sumsKey(const Sums& sums) {
 std::vector<std::size_t> pilesWhoseOrderMatters(const CardTable& drawn, BonusStrategy strategy) {
     CardTable table = drawn;
     placeBonusCards(table, strategy);
-    constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
     const auto totalAfterTheTwo = [&](std::size_t p) {
         const Pile& pile = table.Piles[p];
         const bool tookTheOne = pile[FirstBonusSlot] == 1 || pile[SlotsPerPile] == 1;

@@ -13,7 +13,7 @@ std::size_t indexOf(BonusStrategy strategy) {
 }
 
 bool holdsBonusCard(const Pile& pile) {
-    return pile[DealtPerPile + 1] != EmptySlot;
+    return pile[FirstBonusSlot] != EmptySlot;
 }
 
 // Piles 1 to 6 ordered by `before`; equal piles keep their order, so the leftmost comes first.

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
 const std::string Empty = "leer";
 
 bool isEmpty(const Pile& pile) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t FirstBonusSlot = DealtPerPile + 1;
 constexpr std::size_t BonusCardCount = 2;
 
 const std::string DrawButtonKeys =
@@ -41,8 +40,9 @@ std::uint16_t newestBonusCard(const Pile& pile) {
     return card;
 }
 
-// Sentences follow each other after a space. (Appended, not joined with a conditional literal:
-// GCC 12 warns falsely on that.)
+// Sentences follow each other after a space. Appended, because GCC 12's release build warns
+// falsely (-Wrestrict) on a conditional literal put before a temporary string, as in
+// `(news.empty() ? "" : " ") + pileName(p)`; before a named string it does not.
 void appendSentence(std::string& text, const std::string& sentence) {
     if (!text.empty()) {
         text += ' ';

@@ -206,9 +206,10 @@ void TForm1::paintPileBackgrounds() {
 }
 
 // Every slot is read from its picture file anew, empty ones too (0.bmp). A picture that cannot
-// be loaded is reported and ends the drawing of the piles; the totals, the list and the
-// countdown still follow, so that the text box always shows the table that is on the screen
-// and the bonus cards stay a 2 and then a 1.
+// be loaded is reported and ends the drawing of the piles: its slot and every later one, to the
+// last pile, show only the green background. The totals, the list and the countdown still
+// follow from the table, so that they show the whole table all the same and the bonus cards
+// stay a 2 and then a 1.
 void TForm1::drawPileCards(tk::Bitmap& card) {
     try {
         for (std::size_t p = 1; p <= PileCount; ++p) {

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PileScore{"WildTakesTheBonusTwo", pileOf({7, 1, 1, 2}), 6},
                     PileScore{"WildWithBonusOverLimit", pileOf({7, 6, 6, 2}), 20},
                     PileScore{"BothBonusCardsToEighteen", pileOf({4, 5, 6, 2, 1}), 18},
-                    PileScore{"WildEarliestHighestOnTie", pileOf({5, 7, 5}), 15},
+                    // Which of the tied slots the wild card copies cannot show in a total.
+                    PileScore{"WildCountsAsTheHighestThatTwoCardsShare", pileOf({5, 7, 5}), 15},
                     PileScore{"WildAloneCountsNothing", pileOf({7}), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

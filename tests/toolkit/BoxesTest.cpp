@@ -75,14 +75,14 @@ TEST(ErrorBox, ShowsTheErrorIconOneButtonAndTheTextWithItsFullStop) {
 
 TEST(HandlerBoundary, ShowsAnEscapingErrorAndReportsTheHandlerStopped) {
     BoxLog log;
-    bool rest = false;
+    int calls = 0;
     const bool ran = tk::runHandler([&] {
+        ++calls;
         throw std::runtime_error("Stream-Lesefehler");
-        rest = true;
     });
 
     EXPECT_FALSE(ran);
-    EXPECT_FALSE(rest);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.texts(), Texts{"Stream-Lesefehler."});
 }
 

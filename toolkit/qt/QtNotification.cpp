@@ -9,6 +9,11 @@
 
 namespace tk {
 
+// On Qt 6.4 a screen reader (Orca 43) reads no new name or description of a control: the
+// accessibility bridge's change events do not carry the text. What it does read at once is a
+// notification that comes up, with its description; so each announcement is the notification
+// coming up again with the news as its description.
+
 Notification::Notification(Form& owner) {
     auto* widget = new QWidget(widgetOf(owner));
     widget->setObjectName(QStringLiteral("news"));

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -23,6 +25,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #endif
 
 namespace {
@@ -63,7 +69,7 @@ enum class Thing {
     Directory,
     Fifo,       // Linux: a FIFO, whose plain open would block
     DeviceLink, // Linux: a link to /dev/null
-    Unreadable, // Linux: a file without read permission
+    Unreadable, // Linux: a file without read permission, read without root's rights
     Device,     // Windows: the name is a device's (NUL, CON), even with an extension
     Pipe,       // Windows: a named pipe, its name passed as the file name
     Locked,     // Windows: a file another handle holds without sharing it
@@ -134,7 +140,36 @@ void make(Thing thing, const std::string& name) {
     }
 }
 
-// Whether the name can be read after all (as root on Linux), which leaves nothing to test.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// Reading as a player does: root, as these tests often run, reads any file through two
+// capabilities, which the calling thread gives up from its effective set while this lives
+// (on Linux a thread has capabilities of its own) and takes back from its permitted set after.
+class WithoutTheRightToReadAnyFile {
+public:
+    WithoutTheRightToReadAnyFile() {
+        capabilities(SYS_capget, saved_);
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(lowered));
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        lowered[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective &= ~CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+        capabilities(SYS_capset, lowered);
+    }
+    ~WithoutTheRightToReadAnyFile() { capabilities(SYS_capset, saved_); }
+    WithoutTheRightToReadAnyFile(const WithoutTheRightToReadAnyFile&) = delete;
+    WithoutTheRightToReadAnyFile& operator=(const WithoutTheRightToReadAnyFile&) = delete;
+
+private:
+    static void capabilities(long call, __user_cap_data_struct* data) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(call, &header, data) != 0) {
+            ADD_FAILURE() << (call == SYS_capget ? "capget" : "capset") << " failed";
+        }
+    }
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+};
+#endif
+
+// Whether the name can be read after all, which leaves nothing to test.
 // Opened, not asked with access(): under Node, Emscripten answers access() from the mode bits
 // alone, while Node, as root, opens the file.
 bool readableAfterAll(Thing thing, const std::string& name) {
@@ -216,6 +251,8 @@ TEST_P(CannotOpen, NamesTheFileAsPassed) {
     make(row.thing, row.name);
 #ifdef _WIN32
     const HeldHandle closedAtTheEnd{std::exchange(held.handle, INVALID_HANDLE_VALUE)};
+#elif defined(__linux__) && !defined(__EMSCRIPTEN__)
+    const WithoutTheRightToReadAnyFile asAPlayer;
 #endif
     if (readableAfterAll(row.thing, row.name)) {
         GTEST_SKIP() << "running with the right to read any file";
