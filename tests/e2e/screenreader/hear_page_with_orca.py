@@ -27,14 +27,13 @@ from accessible_window import (
     NOTICE_OF_ONE,
     NOTICE_OF_TWO,
     SUM_LIMIT,
-    TOTALS_TEXT,
     Failure,
     descendants,
     gone,
     has_state,
     log,
-    parse_pile,
     poll,
+    read_piles,
     refusing_plan,
 )
 from orca_speech import (
@@ -125,17 +124,7 @@ class Page:
         return [line for line in text.getText(0, text.characterCount).splitlines() if line]
 
     def read_piles(self):
-        """Each pile as its description tells it, (cards, total), checked against the table's
-        description and the text box."""
-        descriptions, totals_text = self.descriptions()
-        piles = [parse_pile(p, text) for p, text in enumerate(descriptions, start=1)]
-        totals = [total for _, total in piles]
-        shown = TOTALS_TEXT.match(totals_text)
-        if not shown or [int(t) for t in shown.groups()] != totals:
-            raise Failure(f"'Tisch' reads {totals_text!r}, the piles total {totals}")
-        if self.memo_lines() != [str(t) for t in sorted(totals)]:
-            raise Failure(f"'Werte' reads {self.memo_lines()}, the piles total {totals}")
-        return piles
+        return read_piles(self)
 
     def focus_on(self, name, roles):
         poll(f"the keyboard focus on '{name}'", lambda: has_state(self.control(name, roles), pyatspi.STATE_FOCUSED))
