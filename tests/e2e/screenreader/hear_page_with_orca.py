@@ -54,7 +54,8 @@ from orca_speech import (
 ALERT = "Alarm Quendelhof "  # an alert comes up: its role and its name, the title and the text
 POPUP = "öffnet Dialog"  # the draw button opens the notices
 # The draw button takes Orca into its focus mode, in which every key reaches the page; a notice
-# takes it out again.
+# takes it out again. (When the page opens, Orca may stay in its reading mode, which lets Space
+# through: the digits come after a notice.)
 FOCUS_MODE = "Fokus-Modus"
 TRANSLATE = "Translate"  # the browser's offer to translate the page, which must not come
 MOST_DEALS = 20  # a table has no pile at 16 or more about one time in three
@@ -172,7 +173,7 @@ class Listener:
     def play(self):
         def opened():
             said = self.transcript.since(0)
-            return said if heard_all(BUTTON, KEY_HELP, FOCUS_MODE)(said) else None
+            return said if heard_all(BUTTON, KEY_HELP)(said) else None
 
         opening = poll("the draw button with its keys when the page opens", opened, SPEECH_TIMEOUT)
         log(f"the page opens: {opening}")
