@@ -2,11 +2,16 @@
 
 #include "ApplicationTitle.h"
 #include "NativeControl.h"
+#include "ThemeIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace tk {
+namespace {
+
+constexpr int IconSizes[] = {TK_ICON_SIZES};
+
+} // namespace
 
 struct Application::Native {
     Native(int& argc, char** argv)
@@ -17,9 +22,9 @@ struct Application::Native {
 Application::Application(int& argc, char** argv)
     : native_(std::make_unique<Native>(argc, argv)) {
     // The desktop entry's name is the windows' Wayland app id, by which the desktop pairs them
-    // with the entry; the icon is the entry's, from the icon theme.
+    // with the entry and so with its icon; on X11 the windows carry the entry's icon themselves.
     QGuiApplication::setDesktopFileName(QStringLiteral(TK_DESKTOP_FILE_NAME));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TK_ICON_NAME)));
+    QApplication::setWindowIcon(hicolorIcon(QStringLiteral(TK_ICON_NAME), IconSizes));
 }
 
 Application::~Application() = default;
