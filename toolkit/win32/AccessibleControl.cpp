@@ -3,6 +3,8 @@
 #include "Form.h"
 #include "WideText.h"
 
+#include <utility>
+
 // The interfaces are named by __uuidof: mingw-w64's import library for oleacc has a symbol
 // IID_IAccessible that is no interface id at all.
 namespace tk {
@@ -42,8 +44,7 @@ long roleOf(ControlKind kind) {
 }
 
 // A form without a name of its own is called by its caption.
-AccessibleTexts textsOf(void* owner) {
-    const auto& native = *static_cast<const NativeControl*>(owner);
+AccessibleTexts textsOf(const NativeControl& native) {
     AccessibleTexts texts{native.accessibleName, native.accessibleDescription};
     if (texts.name.empty() && native.kind == ControlKind::Form) {
         texts.name = static_cast<const Form*>(native.control)->caption();
@@ -57,38 +58,46 @@ AccessibleTexts textsOf(void* owner) {
 
 } // namespace
 
-AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source source, void* owner)
-    : source_(source)
-    , owner_(owner)
+AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source source)
+    : source_(std::move(source))
     , hwnd_(hwnd)
     , standard_(standard) {}
 
-AccessibleControl* AccessibleControl::create(HWND hwnd, Source source, void* owner) {
+AccessibleControl* AccessibleControl::create(HWND hwnd, Source source) {
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard)))) {
         return nullptr;
     }
-    return new AccessibleControl(hwnd, standard, source, owner);
+    return new AccessibleControl(hwnd, standard, std::move(source));
 }
 
 AccessibleControl::~AccessibleControl() {
-    standard_->Release();
+    if (standard_ != nullptr) {
+        standard_->Release();
+    }
 }
 
 void AccessibleControl::detach() {
-    owner_ = nullptr;
+    source_ = nullptr;
+    standard_->Release();
+    standard_ = nullptr;
     Release();
 }
 
 bool AccessibleControl::overlays(const VARIANT& child, AccessibleTexts& texts) const {
-    if (owner_ == nullptr || !isSelf(child)) {
+    if (!source_ || !isSelf(child)) {
         return false;
     }
-    texts = source_(owner_);
+    texts = source_();
     return true;
 }
 
+template <typename Question> HRESULT AccessibleControl::standardAnswer(Question question) const {
+    return standard_ != nullptr ? question(*standard_) : CO_E_OBJNOTCONNECTED;
+}
+
+// IOleWindow is this object's too: both interfaces answer every query alike.
 HRESULT AccessibleControl::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
@@ -99,8 +108,9 @@ HRESULT AccessibleControl::QueryInterface(REFIID riid, void** object) {
     } else if (riid == __uuidof(IOleWindow)) {
         *object = static_cast<IOleWindow*>(this);
     } else {
-        // The list of children (IEnumVARIANT) and the like are the platform object's.
-        return standard_->QueryInterface(riid, object);
+        // A client without the list of children (IEnumVARIANT) asks for each child in turn.
+        *object = nullptr;
+        return E_NOINTERFACE;
     }
     AddRef();
     return S_OK;
@@ -119,29 +129,42 @@ ULONG AccessibleControl::Release() {
 }
 
 HRESULT AccessibleControl::GetTypeInfoCount(UINT* count) {
-    return standard_->GetTypeInfoCount(count);
+    return standardAnswer([&](IAccessible& standard) { return standard.GetTypeInfoCount(count); });
 }
 HRESULT AccessibleControl::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
-    return standard_->GetTypeInfo(index, locale, info);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.GetTypeInfo(index, locale, info); });
 }
 HRESULT AccessibleControl::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID locale,
                                          DISPID* ids) {
-    return standard_->GetIDsOfNames(riid, names, count, locale, ids);
+    return standardAnswer([&](IAccessible& standard) {
+        return standard.GetIDsOfNames(riid, names, count, locale, ids);
+    });
 }
-HRESULT AccessibleControl::Invoke(DISPID id, REFIID riid, LCID locale, WORD flags,
+// A call by name reaches this object's own methods, through the interface's description.
+HRESULT AccessibleControl::Invoke(DISPID id, REFIID /*riid*/, LCID locale, WORD flags,
                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
                                   UINT* argumentError) {
-    return standard_->Invoke(id, riid, locale, flags, parameters, result, exception, argumentError);
+    ITypeInfo* info = nullptr;
+    const HRESULT found = GetTypeInfo(0, locale, &info);
+    if (FAILED(found)) {
+        return found;
+    }
+    const HRESULT answer = info->Invoke(static_cast<IAccessible*>(this), id, flags, parameters,
+                                        result, exception, argumentError);
+    info->Release();
+    return answer;
 }
 
 HRESULT AccessibleControl::get_accParent(IDispatch** parent) {
-    return standard_->get_accParent(parent);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accParent(parent); });
 }
 HRESULT AccessibleControl::get_accChildCount(long* count) {
-    return standard_->get_accChildCount(count);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accChildCount(count); });
 }
 HRESULT AccessibleControl::get_accChild(VARIANT child, IDispatch** object) {
-    return standard_->get_accChild(child, object);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accChild(child, object); });
 }
 
 HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
@@ -149,11 +172,12 @@ HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
     if (overlays(child, texts) && !texts.name.empty()) {
         return textAnswer(texts.name, name);
     }
-    return standard_->get_accName(child, name);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accName(child, name); });
 }
 
 HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
-    return standard_->get_accValue(child, value);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accValue(child, value); });
 }
 
 HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) {
@@ -161,7 +185,8 @@ HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) 
     if (overlays(child, texts) && !texts.description.empty()) {
         return textAnswer(texts.description, description);
     }
-    return standard_->get_accDescription(child, description);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accDescription(child, description); });
 }
 
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
@@ -171,12 +196,13 @@ HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
         role->lVal = texts.role;
         return S_OK;
     }
-    return standard_->get_accRole(child, role);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accRole(child, role); });
 }
 
 // A control that cannot take the focus (hidden, or told not to) says so, whatever its kind.
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
-    const HRESULT answer = standard_->get_accState(child, state);
+    const HRESULT answer =
+        standardAnswer([&](IAccessible& standard) { return standard.get_accState(child, state); });
     AccessibleTexts texts;
     if (SUCCEEDED(answer) && state != nullptr && state->vt == VT_I4 && overlays(child, texts) &&
         texts.focusable >= 0) {
@@ -186,49 +212,62 @@ HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
     return answer;
 }
 HRESULT AccessibleControl::get_accHelp(VARIANT child, BSTR* help) {
-    return standard_->get_accHelp(child, help);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accHelp(child, help); });
 }
 HRESULT AccessibleControl::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
-    return standard_->get_accHelpTopic(file, child, topic);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accHelpTopic(file, child, topic); });
 }
 HRESULT AccessibleControl::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-    return standard_->get_accKeyboardShortcut(child, shortcut);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accKeyboardShortcut(child, shortcut); });
 }
 HRESULT AccessibleControl::get_accFocus(VARIANT* child) {
-    return standard_->get_accFocus(child);
+    return standardAnswer([&](IAccessible& standard) { return standard.get_accFocus(child); });
 }
 HRESULT AccessibleControl::get_accSelection(VARIANT* children) {
-    return standard_->get_accSelection(children);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accSelection(children); });
 }
 HRESULT AccessibleControl::get_accDefaultAction(VARIANT child, BSTR* action) {
-    return standard_->get_accDefaultAction(child, action);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.get_accDefaultAction(child, action); });
 }
 HRESULT AccessibleControl::accSelect(long flags, VARIANT child) {
-    return standard_->accSelect(flags, child);
+    return standardAnswer([&](IAccessible& standard) { return standard.accSelect(flags, child); });
 }
 HRESULT AccessibleControl::accLocation(long* left, long* top, long* width, long* height,
                                        VARIANT child) {
-    return standard_->accLocation(left, top, width, height, child);
+    return standardAnswer([&](IAccessible& standard) {
+        return standard.accLocation(left, top, width, height, child);
+    });
 }
 HRESULT AccessibleControl::accNavigate(long direction, VARIANT start, VARIANT* end) {
-    return standard_->accNavigate(direction, start, end);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.accNavigate(direction, start, end); });
 }
 HRESULT AccessibleControl::accHitTest(long left, long top, VARIANT* child) {
-    return standard_->accHitTest(left, top, child);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.accHitTest(left, top, child); });
 }
 HRESULT AccessibleControl::accDoDefaultAction(VARIANT child) {
-    return standard_->accDoDefaultAction(child);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.accDoDefaultAction(child); });
 }
 HRESULT AccessibleControl::put_accName(VARIANT child, BSTR name) {
-    return standard_->put_accName(child, name);
+    return standardAnswer([&](IAccessible& standard) { return standard.put_accName(child, name); });
 }
 HRESULT AccessibleControl::put_accValue(VARIANT child, BSTR value) {
-    return standard_->put_accValue(child, value);
+    return standardAnswer(
+        [&](IAccessible& standard) { return standard.put_accValue(child, value); });
 }
 
 HRESULT AccessibleControl::GetWindow(HWND* window) {
     if (window == nullptr) {
         return E_POINTER;
+    }
+    if (standard_ == nullptr) {
+        return CO_E_OBJNOTCONNECTED;
     }
     *window = hwnd_;
     return S_OK;
@@ -252,7 +291,8 @@ bool answerGetObject(NativeControl& native, WPARAM wParam, LPARAM lParam, LRESUL
         return false;
     }
     if (native.accessible == nullptr) {
-        native.accessible = AccessibleControl::create(native.hwnd, textsOf, &native);
+        native.accessible =
+            AccessibleControl::create(native.hwnd, [&native] { return textsOf(native); });
     }
     return answerGetObject(native.accessible, wParam, lParam, result);
 }

@@ -4,6 +4,8 @@
 
 #include <oleacc.h>
 
+#include <functional>
+
 namespace tk {
 
 // What a screen reader reads of a window's client area, where the toolkit says more than the
@@ -19,21 +21,24 @@ struct AccessibleTexts {
 
 // What a screen reader gets for a window's client area (WM_GETOBJECT, OBJID_CLIENT): the
 // platform's own object for that kind of window, with what the toolkit says of it laid over.
-// Everything else (place, children, actions) is the platform's own answer. The window holds
-// one reference and lets go of the object when it goes; an object a screen reader still holds
-// then answers as the platform's object alone.
+// Everything else (place, children, actions) is the platform's own answer. It is one COM object
+// of its own: it offers only the interfaces it implements, so that no query leads a screen
+// reader to the platform's object and past the toolkit's texts. The window holds one reference
+// and lets go of the object when it goes; an object a screen reader still holds then answers
+// every question with CO_E_OBJNOTCONNECTED.
 class AccessibleControl final : public IAccessible, public IOleWindow {
 public:
-    using Source = AccessibleTexts (*)(void* owner);
-    AccessibleControl(HWND hwnd, IAccessible* standard, Source source, void* owner);
+    // Read whenever a screen reader asks, so that it hears the texts as they are now.
+    using Source = std::function<AccessibleTexts()>;
+    AccessibleControl(HWND hwnd, IAccessible* standard, Source source);
     AccessibleControl(const AccessibleControl&) = delete;
     AccessibleControl& operator=(const AccessibleControl&) = delete;
 
-    // Its window is gone: answer from the platform's object only, and drop this reference.
+    // Its window is gone: let go of the platform's object and of this reference.
     void detach();
 
     // The object for the window, or null where the platform has none.
-    static AccessibleControl* create(HWND hwnd, Source source, void* owner);
+    static AccessibleControl* create(HWND hwnd, Source source);
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
@@ -80,9 +85,10 @@ public:
 private:
     ~AccessibleControl();
     bool overlays(const VARIANT& child, AccessibleTexts& texts) const;
+    // The platform object's answer while the window is there.
+    template <typename Question> HRESULT standardAnswer(Question question) const;
 
     Source source_;
-    void* owner_;
     HWND hwnd_;
     IAccessible* standard_;
     ULONG references_ = 1;

@@ -2,14 +2,16 @@
 
 #include "Form.h"
 #include "Platform.h"
+#include "StartFailure.h"
 
 namespace tk {
 
 HWND createChildWindow(NativeControl& native, const wchar_t* windowClass, DWORD style) {
     const NativeControl& form = native.form->native();
-    HWND hwnd =
-        CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                        0, 0, form.hwnd, nullptr, moduleInstance(), nullptr);
+    HWND hwnd = checkedStep(CreateWindowExW(0, windowClass, L"",
+                                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
+                                            0, 0, form.hwnd, nullptr, moduleInstance(), nullptr),
+                            "CreateWindowExW");
     native.hwnd = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&native));
     // Windows puts a new child below its siblings; the toolkit's later controls lie above.

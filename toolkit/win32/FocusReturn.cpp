@@ -1,18 +1,25 @@
 #include "FocusReturn.h"
 
+#include <windows.h>
+
 namespace tk {
 
+struct FocusReturn::Focused {
+    HWND control;
+};
+
 FocusReturn::FocusReturn()
-    : control_(GetFocus()) {}
+    : focused_(std::make_unique<Focused>(Focused{GetFocus()})) {}
 
 FocusReturn::~FocusReturn() {
-    if (control_ == nullptr || IsWindow(control_) == FALSE || IsWindowVisible(control_) == FALSE) {
+    HWND control = focused_->control;
+    if (control == nullptr || IsWindow(control) == FALSE || IsWindowVisible(control) == FALSE) {
         return;
     }
-    HWND window = GetAncestor(control_, GA_ROOT);
+    HWND window = GetAncestor(control, GA_ROOT);
     SetForegroundWindow(window);
     SetActiveWindow(window);
-    SetFocus(control_);
+    SetFocus(control);
 }
 
 } // namespace tk

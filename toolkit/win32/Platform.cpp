@@ -2,6 +2,7 @@
 
 #include "FormProcedure.h"
 #include "ImageProcedure.h"
+#include "StartFailure.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -20,7 +21,7 @@ void registerClasses() {
     // The program's icon, where the executable carries one (resource 1); else Windows' own.
     form.hIcon = LoadIconW(moduleInstance(), MAKEINTRESOURCEW(1));
     form.lpszClassName = FormClass;
-    RegisterClassExW(&form);
+    checkedStep(RegisterClassExW(&form), "RegisterClassExW");
 
     WNDCLASSEXW image{};
     image.cbSize = sizeof(image);
@@ -28,7 +29,7 @@ void registerClasses() {
     image.hInstance = moduleInstance();
     image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     image.lpszClassName = ImageClass;
-    RegisterClassExW(&image);
+    checkedStep(RegisterClassExW(&image), "RegisterClassExW");
 }
 
 } // namespace
@@ -43,7 +44,11 @@ void initializePlatform() {
         SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        // COM that someone else started in the other mode serves the objects just as well.
+        if (const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+            com != RPC_E_CHANGED_MODE) {
+            checkedStep(com, "CoInitializeEx");
+        }
         registerClasses();
         return true;
     }();

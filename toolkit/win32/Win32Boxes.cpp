@@ -79,8 +79,7 @@ struct BoxWatch {
 
 constexpr const wchar_t* WatchProperty = L"QuendelhofBoxWatch";
 
-AccessibleTexts alertTexts(void* owner) {
-    const auto& watch = *static_cast<const BoxWatch*>(owner);
+AccessibleTexts alertTexts(const BoxWatch& watch) {
     AccessibleTexts texts;
     texts.description = watch.description;
     texts.role = ROLE_SYSTEM_ALERT;
@@ -95,7 +94,8 @@ LRESULT CALLBACK alertProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     const WNDPROC boxProcedure = watch->boxProcedure;
     if (message == WM_GETOBJECT) {
         if (watch->accessible == nullptr) {
-            watch->accessible = AccessibleControl::create(hwnd, alertTexts, watch);
+            watch->accessible =
+                AccessibleControl::create(hwnd, [watch] { return alertTexts(*watch); });
         }
         LRESULT result = 0;
         if (answerGetObject(watch->accessible, wParam, lParam, result)) {

@@ -7,6 +7,7 @@
 #include "Handlers.h"
 #include "Memo.h"
 #include "Platform.h"
+#include "StartFailure.h"
 #include "WideText.h"
 #include "WindowFont.h"
 
@@ -132,8 +133,11 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     switch (message) {
     case WM_COMMAND:
+        // Only the toolkit's buttons click: a notification with the same code from any other
+        // child (a STATIC with SS_NOTIFY sends it too) is no click.
         if (HIWORD(wParam) == BN_CLICKED) {
-            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam))) {
+            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam));
+                button != nullptr && button->kind == ControlKind::Button) {
                 static_cast<Button*>(button->control)->click();
             }
             return 0;
@@ -190,8 +194,10 @@ Form::Form() {
     auto native = std::make_unique<NativeControl>(ControlKind::Form, *this, this);
     NativeControl& form = *native;
     attach(std::move(native));
-    CreateWindowExW(FormExStyle, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, moduleInstance(), &form);
+    checkedStep(CreateWindowExW(FormExStyle, FormClass, L"", FormStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                moduleInstance(), &form),
+                "CreateWindowExW");
     form.dpi = GetDpiForWindow(form.hwnd);
     form.font = createWindowFont(form.dpi, true);
     notification_ = std::make_unique<Notification>(*this);

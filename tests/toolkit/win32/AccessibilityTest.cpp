@@ -7,18 +7,61 @@
 #include "Image.h"
 #include "Memo.h"
 #include "NativeControl.h"
+#include "WideText.h"
 
 #include <oleacc.h>
+#include <servprov.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace tk::testing;
+
+// A reference the test holds, let go of at the end of its scope.
+template <typename Interface> class Held {
+public:
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { reset(); }
+    void reset() {
+        if (pointer != nullptr) {
+            pointer->Release();
+            pointer = nullptr;
+        }
+    }
+    void** out() { return reinterpret_cast<void**>(&pointer); }
+    Interface* pointer = nullptr;
+};
+
+VARIANT self() {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+}
+
+// The control's object as a screen reader gets it, through WM_GETOBJECT.
+HRESULT objectOf(const tk::Control& control, Held<IAccessible>& object) {
+    return AccessibleObjectFromWindow(tk::hwndOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                      __uuidof(IAccessible), object.out());
+}
+
+std::string nameOf(IAccessible& object) {
+    BSTR name = nullptr;
+    if (FAILED(object.get_accName(self(), &name)) || name == nullptr) {
+        return {};
+    }
+    std::string text = tk::toUtf8(name, static_cast<int>(SysStringLen(name)));
+    SysFreeString(name);
+    return text;
+}
 
 class ScreenReaderOnWindows : public testing::Test {
 protected:
@@ -64,6 +107,124 @@ TEST_F(ScreenReaderOnWindows, ReadsNamesAndDescriptionsWithUmlauts) {
     const Accessible window = accessibleOf(form);
     EXPECT_EQ(window.name, "Quendelhof");
     EXPECT_EQ(window.role, Role::Window);
+}
+
+// COM's one identity: whatever interface a screen reader asks the control's object for, that
+// interface leads back to the same object, which reads the toolkit's texts, never to the
+// platform's own object beneath it.
+struct Query {
+    const char* interfaceName;
+    IID iid;
+    bool offered;
+};
+
+TEST_F(ScreenReaderOnWindows, EveryInterfaceLeadsBackToTheControlsOwnObject) {
+    picture->setAccessibleName("Stapel 1");
+    Held<IAccessible> object;
+    ASSERT_EQ(objectOf(*picture, object), S_OK);
+    Held<IUnknown> identity;
+    ASSERT_EQ(object.pointer->QueryInterface(__uuidof(IUnknown), identity.out()), S_OK);
+
+    const std::vector<Query> queries{
+        {"IUnknown", __uuidof(IUnknown), true},
+        {"IDispatch", __uuidof(IDispatch), true},
+        {"IAccessible", __uuidof(IAccessible), true},
+        {"IOleWindow", __uuidof(IOleWindow), true},
+        // The platform's object may offer these; the control's does not.
+        {"IServiceProvider", __uuidof(IServiceProvider), false},
+        {"IEnumVARIANT", __uuidof(IEnumVARIANT), false},
+    };
+    for (const Query& query : queries) {
+        SCOPED_TRACE(query.interfaceName);
+        Held<IUnknown> asked;
+        const HRESULT answer = object.pointer->QueryInterface(query.iid, asked.out());
+        if (!query.offered) {
+            EXPECT_EQ(answer, E_NOINTERFACE);
+            EXPECT_EQ(asked.pointer, nullptr);
+            continue;
+        }
+        ASSERT_EQ(answer, S_OK);
+        Held<IUnknown> itsIdentity;
+        ASSERT_EQ(asked.pointer->QueryInterface(__uuidof(IUnknown), itsIdentity.out()), S_OK);
+        EXPECT_EQ(itsIdentity.pointer, identity.pointer);
+        Held<IAccessible> back;
+        ASSERT_EQ(asked.pointer->QueryInterface(__uuidof(IAccessible), back.out()), S_OK);
+        EXPECT_EQ(back.pointer, object.pointer);
+        EXPECT_EQ(nameOf(*back.pointer), "Stapel 1");
+    }
+}
+
+// A screen reader may hold a control's object after the window is gone: every question then
+// fails with the error of an object whose server is gone, and nothing reaches the dead window.
+using Question = std::function<HRESULT(IAccessible&)>;
+struct HeldQuestion {
+    const char* what;
+    Question ask;
+};
+
+TEST(ScreenReaderOnWindowsAfterTheWindow, AnObjectHeldPastItsControlAnswersWithAnError) {
+    Held<IAccessible> pileObject;
+    Held<IAccessible> formObject;
+    {
+        tk::Form form;
+        tk::Image* pile = form.add<tk::Image>();
+        pile->setBounds(0, 30, 71, 100);
+        pile->setAccessibleName("Stapel 1");
+        showActive(form);
+        ASSERT_EQ(objectOf(*pile, pileObject), S_OK);
+        ASSERT_EQ(objectOf(form, formObject), S_OK);
+        ASSERT_EQ(nameOf(*pileObject.pointer), "Stapel 1");
+    }
+    const std::vector<HeldQuestion> questions{
+        {"name",
+         [](IAccessible& object) {
+             BSTR text = nullptr;
+             return object.get_accName(self(), &text);
+         }},
+        {"description",
+         [](IAccessible& object) {
+             BSTR text = nullptr;
+             return object.get_accDescription(self(), &text);
+         }},
+        {"role",
+         [](IAccessible& object) {
+             VARIANT role{};
+             return object.get_accRole(self(), &role);
+         }},
+        {"state",
+         [](IAccessible& object) {
+             VARIANT state{};
+             return object.get_accState(self(), &state);
+         }},
+        {"place",
+         [](IAccessible& object) {
+             long left = 0, top = 0, width = 0, height = 0;
+             return object.accLocation(&left, &top, &width, &height, self());
+         }},
+        {"parent",
+         [](IAccessible& object) {
+             IDispatch* parent = nullptr;
+             return object.get_accParent(&parent);
+         }},
+        {"children",
+         [](IAccessible& object) {
+             long count = 0;
+             return object.get_accChildCount(&count);
+         }},
+        {"window",
+         [](IAccessible& object) {
+             Held<IOleWindow> window;
+             const HRESULT asked = object.QueryInterface(__uuidof(IOleWindow), window.out());
+             HWND hwnd = nullptr;
+             return FAILED(asked) ? asked : window.pointer->GetWindow(&hwnd);
+         }},
+    };
+    for (IAccessible* object : {pileObject.pointer, formObject.pointer}) {
+        for (const HeldQuestion& question : questions) {
+            SCOPED_TRACE(question.what);
+            EXPECT_EQ(question.ask(*object), CO_E_OBJNOTCONNECTED);
+        }
+    }
 }
 
 TEST_F(ScreenReaderOnWindows, AHiddenButtonThatTakesNoFocusSaysSo) {

@@ -124,4 +124,24 @@ TEST(Win32Form, AtTwiceTheDpiEveryPlaceAndSizeDoubles) {
     EXPECT_EQ(shown.lfHeight, -22);
 }
 
+// BN_CLICKED is a button's notification, but any child may send the code: only a button of the
+// toolkit clicks, and a click never reaches a control of another kind as if it were one.
+TEST(Win32Form, AClickNotificationFromAChildThatIsNoButtonClicksNothing) {
+    TableLikeForm form;
+    int clicks = 0;
+    form.wide->onClick = [&clicks](tk::Control*) { ++clicks; };
+    form.table->onClick = [&clicks](tk::Control*) { ++clicks; };
+    showActive(form);
+    for (const tk::Control* sender :
+         {static_cast<const tk::Control*>(form.table), static_cast<const tk::Control*>(form.memo),
+          static_cast<const tk::Control*>(&form.notification())}) {
+        SendMessageW(tk::hwndOf(form), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(tk::hwndOf(*sender)));
+    }
+    EXPECT_EQ(clicks, 0);
+    SendMessageW(tk::hwndOf(form), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(tk::hwndOf(*form.wide)));
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace

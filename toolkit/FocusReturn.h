@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
 
+// A backend's own helper for its boxes, declared once for every backend.
 namespace tk {
 
 // Remembers the control that has the keyboard focus and gives the focus back to it, in its
 // activated window, when it goes out of scope: a player who closes a box with the keyboard
-// goes on typing where they were.
+// goes on typing where they were. What it remembers is the platform's own: each backend
+// defines it.
 class FocusReturn {
 public:
     FocusReturn();
@@ -16,7 +17,8 @@ public:
     FocusReturn& operator=(const FocusReturn&) = delete;
 
 private:
-    QPointer<QWidget> control_;
+    struct Focused;
+    std::unique_ptr<Focused> focused_;
 };
 
 } // namespace tk
