@@ -38,10 +38,16 @@ function(quendelhof_add_browser_test target)
     if(NOT page_made)
         target_link_options(${target} PRIVATE -sENVIRONMENT=web -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
                             -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUENDELHOF_WEB_PAGE_CALLS}
+                                                                  ${QUENDELHOF_WEB_DRIVER_CALLS})
         set(QUENDELHOF_TEST_SCRIPT ${name}.js)
         set(QUENDELHOF_TEST_TITLE ${name})
         get_target_property(folder ${target} BINARY_DIR)
         configure_file(${QUENDELHOF_BROWSER_PAGE_TEMPLATE} ${folder}/${name}.html @ONLY)
+        # The controls look as on the program's page.
+        if(QUENDELHOF_WEB_STYLESHEET)
+            configure_file(${QUENDELHOF_WEB_STYLESHEET} ${folder}/toolkit.css COPYONLY)
+        endif()
         set_target_properties(${target} PROPERTIES QUENDELHOF_BROWSER_PAGE ${folder}/${name}.html)
     endif()
     get_target_property(page ${target} QUENDELHOF_BROWSER_PAGE)
