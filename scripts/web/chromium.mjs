@@ -16,7 +16,7 @@ export async function loadPuppeteer() {
 }
 
 // No first-run pages, no traffic of the browser's own, German as the page's language.
-// Chromium's sandbox refuses to start as root.
+// Chromium's sandbox refuses to start as root. Puppeteer adds --headless=new.
 function chromiumFlags(profile) {
   const flags = [
     '--disable-gpu',
