@@ -26,11 +26,11 @@ function layoutNumbers() {
   };
 }
 
-export const Layout = layoutNumbers();
+const Layout = layoutNumbers();
 
 // For each pile's total (sums[0] for pile 1): the pixels of its cell on the table canvas that
 // differ from "   N   " rendered here, and how many ink pixels that text has.
-export async function totalCellMismatches({ page }, sums) {
+async function totalCellMismatches({ page }, sums) {
   return page.evaluate((selector, layout, totals) => {
     const table = document.querySelector(selector);
     const ratio = table.width / parseInt(table.style.width, 10);

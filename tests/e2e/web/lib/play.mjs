@@ -2,7 +2,7 @@
 // boxes, the piles' descriptions, the list of values, the totals drawn on the table, the news.
 import { eventually, expect, expectEqual } from './run.mjs';
 import {
-  DrawButton, boxNoticeOfBonus, dealNews, expectBoxes, expectNoBox, key, newsDuring,
+  DrawButton, TableCanvas, boxNoticeOfBonus, dealNews, expectBoxes, expectNoBox, key, newsDuring,
   pileCanvas, press, readPiles, readValues,
 } from './player.mjs';
 import { cardPixelsOfPiles, expectTotalsDrawn } from './pixels.mjs';
@@ -43,14 +43,14 @@ export async function expectTableShows(context, piles) {
     expectEqual(await readValues(context), sortedValues(piles), 'the values in the text box');
     await expectTotalsDrawn(context, piles.map((pile) => pile.sum));
   });
-  const table = await context.page.$eval('.tk-form canvas[aria-label="Tisch"]',
+  const table = await context.page.$eval(TableCanvas,
                                           (canvas) => canvas.getAttribute('aria-description'));
   expectEqual(table, `Summen: ${piles.map((pile) => pile.sum).join(', ')}.`,
               'the table description');
 }
 
 // how: "press", "Digit" (the main row) or "Numpad", on the focused draw button.
-export async function placeOn(context, pile, how) {
+async function placeOn(context, pile, how) {
   if (how === 'press') await press(context, pileCanvas(pile));
   else await key(context, `${how}${pile}`);
 }

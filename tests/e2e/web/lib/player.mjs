@@ -7,7 +7,7 @@ import { pileOf } from './table.mjs';
 
 export const DrawButton = '.tk-form button.tk-button:not([hidden])';
 export const ValuesBox = '.tk-form textarea.tk-textarea';
-export const News = '.tk-form .tk-news';
+const News = '.tk-form .tk-news';
 export const OpenBox = 'dialog.tk-box[open]';
 export const pileCanvas = (p) => `.tk-form canvas[aria-label="Stapel ${p}"]`;
 export const TableCanvas = '.tk-form canvas[aria-label="Tisch"]';
@@ -65,12 +65,10 @@ export async function key({ page, session }, keys) {
   for (const held of parts.reverse()) await page.keyboard.up(held);
 }
 
-export async function focusedSelectorIs({ page }, selector) {
-  return page.evaluate((s) => document.activeElement === document.querySelector(s), selector);
-}
-
-export async function expectFocusOn(context, selector, when) {
-  expect(await focusedSelectorIs(context, selector), `the focus is not on ${selector} ${when}`);
+export async function expectFocusOn({ page }, selector, when) {
+  const focused = await page.evaluate(
+    (s) => document.activeElement === document.querySelector(s), selector);
+  expect(focused, `the focus is not on ${selector} ${when}`);
 }
 
 // The message box on the page: its title, its text as shown, the news it carries for a screen
@@ -155,10 +153,6 @@ export async function readPiles({ page }) {
 export async function readValues({ page }) {
   const text = await page.$eval(ValuesBox, (box) => box.value);
   return text.split(/\s+/).filter(Boolean).map(Number);
-}
-
-export async function readNews({ page }) {
-  return page.$eval(News, (region) => region.textContent);
 }
 
 // The texts the live region takes while action() runs, as a screen reader hears them: the

@@ -1,7 +1,7 @@
 // The table as the page tells it: each pile's description ("6, Joker zählt 6, 5, Bonus 2.
 // Summe 19." or "leer"), read into its cards and total; and what a bonus card would make of a
 // pile by the game's rule (the wild card counts as the highest other card, bonus cards too).
-export const SumLimit = 18;
+const SumLimit = 18;
 
 function cardOf(text) {
   const bonus = text.startsWith('Bonus ');
