@@ -33,22 +33,34 @@ for p in "${packages[@]}"; do
     [ "$status" = installed ] || missing+=("$p")
 done
 has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
-[ ${#missing[@]} -eq 0 ] && has_locale && exit 0
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]} $german" >&2; exit 1; }
-    sudo=(sudo)
+install_missing() {
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]} $german" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
+    if ! has_locale; then
+        echo "Making the locale $german"
+        "${sudo[@]}" sed -i "s/^# *\($german UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$german UTF-8" /etc/locale.gen || echo "$german UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        "${sudo[@]}" locale-gen >/dev/null
+    fi
+}
+if [ ${#missing[@]} -gt 0 ] || ! has_locale; then
+    install_missing
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-if ! has_locale; then
-    echo "Making the locale $german"
-    "${sudo[@]}" sed -i "s/^# *\($german UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^$german UTF-8" /etc/locale.gen || echo "$german UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo[@]}" locale-gen >/dev/null
+
+# The browser tests' npm packages (puppeteer-core) as the lock file pins them, when they are
+# missing or older than the lock file; no package there runs an install script.
+web=$(dirname "$0")/web
+if [ ! -d "$web/node_modules" ] || [ "$web/package-lock.json" -nt "$web/node_modules" ]; then
+    echo "Installing the npm packages of $web"
+    npm ci --prefix "$web" --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null
 fi
