@@ -3,7 +3,7 @@
 // Put back, the file shows its cards again at the next deal.
 import { expect } from './run.mjs';
 import { deal, expectCardsOnEveryPile, expectTableShows, placeBothBonusCards } from './play.mjs';
-import { cardPixelsOfPiles } from './pixels.mjs';
+import { BelowDealtCards, cardPixelsOfPiles } from './pixels.mjs';
 import { firstRead } from './table.mjs';
 
 const Cases = [
@@ -53,6 +53,14 @@ async function expectDrawnUpTo(context, piles, file) {
   });
 }
 
+// The cards are drawn, and where only the empty slots lie, nothing is.
+async function expectEmptySlotsDrawNothing(context) {
+  await expectCardsOnEveryPile(context);
+  const below = await cardPixelsOfPiles(context, BelowDealtCards);
+  below.forEach((count, i) =>
+    expect(count === 0, `Stapel ${i + 1} shows ${count} pixels under its cards`));
+}
+
 export async function pictureErrors(context, step, ways) {
   for (const each of Cases) {
     await step(`${each.what} (${each.file})`, async () => {
@@ -61,7 +69,7 @@ export async function pictureErrors(context, step, ways) {
       const boxes = each.error ? [{ text: each.error, error: true }] : [];
       const piles = await deal(context, 'Space', boxes);
       if (each.error) await expectDrawnUpTo(context, piles, each.file);
-      else await expectCardsOnEveryPile(context);
+      else await expectEmptySlotsDrawNothing(context);
       await expectTableShows(context, piles);
       const after = await placeBothBonusCards(context, piles, ways, boxes);
       await expectTableShows(context, after);

@@ -22,6 +22,8 @@ function layoutNumbers() {
     totalStep: number('TotalStep'),
     totalLeft: number('TotalLeft'),
     totalTop: number('TotalTop'),
+    pileHeight: number('PileHeight'),
+    slotStep: number('SlotStep'),
     green: [green & 0xff, (green >> 8) & 0xff, (green >> 16) & 0xff],
   };
 }
@@ -87,12 +89,15 @@ export async function expectTotalsDrawn(context, sums) {
   });
 }
 
-// How many pixels of each pile's canvas are not the table green (the cards drawn on it).
-export async function cardPixelsOfPiles({ page }) {
-  return page.evaluate((selectors, green) =>
+// How many pixels of each pile's canvas are not the table green (the cards drawn on it), from
+// the row fromRow (in the window's pixels) down.
+export async function cardPixelsOfPiles({ page }, fromRow = 0) {
+  return page.evaluate((selectors, green, from) =>
     selectors.map((selector) => {
       const canvas = document.querySelector(selector);
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const top = Math.round(from * (canvas.width / parseInt(canvas.style.width, 10)));
+      const context = canvas.getContext('2d');
+      const data = context.getImageData(0, top, canvas.width, canvas.height - top).data;
       let count = 0;
       for (let at = 0; at < data.length; at += 4) {
         const isGreen = data[at] === green[0] && data[at + 1] === green[1] &&
@@ -100,8 +105,12 @@ export async function cardPixelsOfPiles({ page }) {
         count += isGreen ? 0 : 1;
       }
       return count;
-    }), [1, 2, 3, 4, 5, 6].map(pileCanvas), Layout.green);
+    }), [1, 2, 3, 4, 5, 6].map(pileCanvas), Layout.green, fromRow);
 }
+
+// Where the slots of the bonus cards alone reach on a pile: below the third card dealt, which
+// ends as far above the pile's foot as the two slots after it start lower.
+export const BelowDealtCards = Layout.pileHeight - 2 * Layout.slotStep;
 
 // The device pixels per CSS pixel that a picture is drawn at.
 export async function pictureRatio({ page }) {
