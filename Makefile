@@ -5,7 +5,7 @@ PICTURES := build/pictures
 
 .PHONY: run test windows-tests-and-tidy run-windows-tests setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
 	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows \
-	build-web-tests test-web
+	build-web-tests test-web web run-web screenshot-web
 
 # The program reads its pictures from its working directory.
 run: pictures
@@ -89,8 +89,25 @@ build-web-tests: setup
 	cmake --preset web-tests >/dev/null
 	cmake --build --preset web-tests -j $(JOBS)
 
-test-web: build-web-tests
+test-web: build-web-tests web
 	ctest --preset web-tests -j $(JOBS) --output-junit ctest-results.xml
+
+# The page, a static site in build/web/: the browser's release build of the program, the
+# toolkit's stylesheet, the manifest and service worker, and the picture set and icons drawn by
+# the Linux build's tool.
+web: build-debug
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS) --target quendelhof
+	bash scripts/web-site.sh --program build/web-release/window \
+		--draw-pictures build/debug/pictures/draw-pictures --version $(VERSION) --out build/web
+
+# The page's picture in docs/, taken in headless Chromium after a real table.
+screenshot-web: web
+	node scripts/web/screenshot.mjs build/web docs/screenshot-web.png
+
+# Serves build/web/ on 127.0.0.1 and prints the address to open.
+run-web: web
+	bash scripts/serve-web.sh build/web
 
 build-sanitize: setup
 	cmake --preset sanitize >/dev/null

@@ -37,7 +37,8 @@ void drawPictureSet(const QDir& folder) {
     }
     bitmap_file::write24BitBitmap(table_art::drawPileBackground(), folder.filePath("blank.bmp"));
     bitmap_file::write24BitBitmap(table_art::drawTable(), folder.filePath("blank2.bmp"));
-    for (const int size : {64, 128, 256}) {
+    // The desktop's theme sizes, and the two a web app's manifest names.
+    for (const int size : {64, 128, 192, 256, 512}) {
         const QString name = folder.filePath(QString("quendelhof-%1.png").arg(size));
         if (!icon_art::drawIcon(size).save(name, "PNG")) {
             throw std::runtime_error(QString("%1: cannot be written").arg(name).toStdString());

@@ -1,6 +1,6 @@
 #include "Bitmap.h"
 
-#include "bmp/BmpReader.h"
+#include "PictureFile.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@ std::string messageOf(const bmp::ReadError& error) {
 
 bmp::Picture readPicture(const std::string& fileName) {
     try {
-        return bmp::readBmpFile(fileName);
+        return readPictureFile(fileName);
     } catch (const bmp::ReadError& error) {
         throw PictureError(messageOf(error), error.what());
     }

@@ -1,5 +1,6 @@
-// A key command of the page's driver as the two Input.dispatchKeyEvent calls a real key press
-// gives: key down (with its text where the key types one) and key up. Chromium on Linux runs
+// A key command of the page's driver as the Input.dispatchKeyEvent calls a real key press
+// gives: the held modifier keys going down one by one, the key down (with its text where the
+// key types one) and up, and the modifiers up again. Chromium on Linux runs
 // the editing shortcuts (Ctrl+A, Ctrl+C) from the keys themselves, headless too, so no editing
 // command is named beside them.
 
@@ -28,6 +29,30 @@ function locationOf(code) {
     return 2;
   }
   return 0;
+}
+
+// The modifier keys as a keyboard has them on its left, in the order they are pressed.
+const ModifierKeys = [
+  { name: 'shift', key: 'Shift', code: 'ShiftLeft', keyCode: 16 },
+  { name: 'ctrl', key: 'Control', code: 'ControlLeft', keyCode: 17 },
+  { name: 'alt', key: 'Alt', code: 'AltLeft', keyCode: 18 },
+];
+
+function heldModifiers(command) {
+  return ModifierKeys.filter((modifier) => command[modifier.name]);
+}
+
+// A modifier key going down or up while the ones before it are held.
+function modifierEvent(type, modifier, heldWithIt) {
+  return {
+    type,
+    modifiers: heldWithIt.reduce((bits, each) => bits | Modifier[each.name], 0),
+    key: modifier.key,
+    code: modifier.code,
+    windowsVirtualKeyCode: modifier.keyCode,
+    nativeVirtualKeyCode: modifier.keyCode,
+    location: 1,
+  };
 }
 
 export function keyEvents(command) {
@@ -59,5 +84,8 @@ export function keyEvents(command) {
     down.text = text;
     down.unmodifiedText = text;
   }
-  return [down, { ...common, type: 'keyUp' }];
+  const held = heldModifiers(command);
+  const downs = held.map((modifier, i) => modifierEvent('rawKeyDown', modifier, held.slice(0, i + 1)));
+  const ups = held.map((modifier, i) => modifierEvent('keyUp', modifier, held.slice(0, i))).reverse();
+  return [...downs, down, { ...common, type: 'keyUp' }, ...ups];
 }

@@ -187,7 +187,7 @@ TEST_F(PictureSet, ThePileBackgroundLiesOnTheTableGreen) {
 }
 
 TEST_F(PictureSet, TheIconsAreSquareWithTransparentCorners) {
-    for (const int size : {64, 128, 256}) {
+    for (const int size : {64, 128, 192, 256, 512}) {
         SCOPED_TRACE(size);
         const QImage icon(path(QString("quendelhof-%1.png").arg(size)));
         ASSERT_EQ(icon.size(), QSize(size, size));

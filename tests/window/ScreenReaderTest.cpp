@@ -233,7 +233,8 @@ TEST_F(ScreenReader, DescriptionsTellTheTableWhileACardPictureFails) {
                       "Summen: 6, 10, 12, 15, 17, 18."};
     ASSERT_EQ(boxes.texts(),
               (Lines{std::string("Datei 3.bmp kann nicht geöffnet werden."), NoticeOfTwo}));
-    EXPECT_EQ(readWhileOpen, (std::vector<Lines>{dealt, dealt}));
+    const Lines whileOpen = tk::testing::windowReadableUnderBox() ? dealt : Lines(dealt.size());
+    EXPECT_EQ(readWhileOpen, (std::vector<Lines>{whileOpen, whileOpen}));
     EXPECT_EQ(descriptions(), dealt);
 }
 

@@ -55,6 +55,9 @@ struct Accessible {
 };
 Accessible accessibleOf(const Control& control);
 Accessible accessibleOf(const ShownBox& box);
+// Whether a screen reader can read the window while a box is open over it: not in a browser,
+// where a modal dialog takes the rest of the page out of the accessibility tree until it closes.
+bool windowReadableUnderBox();
 
 // The control's pixels as the screen shows them.
 Bitmap grab(const Control& control);

@@ -137,4 +137,8 @@ const Control* focusedControl(const Form& window) {
     return window.focusedControl();
 }
 
+bool windowReadableUnderBox() {
+    return true;
+}
+
 } // namespace tk::testing

@@ -432,4 +432,8 @@ const Control* focusedControl(const Form& window) {
     return nullptr;
 }
 
+bool windowReadableUnderBox() {
+    return true;
+}
+
 } // namespace tk::testing

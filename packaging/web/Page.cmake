@@ -1,0 +1,4 @@
+# The program as a page (included once at the top level): quendelhof.js and quendelhof.wasm, which the site's index.html loads
+# (scripts/web-site.sh puts the site together). No file system: the pictures are fetched.
+target_link_options(quendelhof PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sASYNCIFY_STACK_SIZE=65536)
+set_target_properties(quendelhof PROPERTIES SUFFIX .js LINK_DEPENDS "${QUENDELHOF_WEB_PAGE_CALLS}")

@@ -1,0 +1,255 @@
+#include "Driver.h"
+
+#include "NativeBox.h"
+#include "NativeControl.h"
+#include "PageText.h"
+#include "WebCalls.h"
+#include "WebEvents.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The page side of these calls: driver.js.
+extern "C" {
+char* tk_driver_call(const char* request);
+std::uint32_t* tk_driver_grab(int handle, int* size);
+}
+
+namespace tk::testing {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            static constexpr std::array<char, 17> Hex{"0123456789abcdef"};
+            json += "\\u00";
+            json += Hex[byte >> 4];
+            json += Hex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string call(const std::string& request) {
+    return takePageText(tk_driver_call(request.c_str()));
+}
+
+std::string targetOf(const Control& control) {
+    return quoted(std::to_string(handleOf(control)));
+}
+
+std::string pointOf(Point point) {
+    return "{\"x\":" + std::to_string(point.x) + ",\"y\":" + std::to_string(point.y) + "}";
+}
+
+const char* buttonName(MouseButton button) {
+    return button == MouseButton::Left ? "left" : "right";
+}
+
+// A key as the browser names it: its key value (what it types), its place on the keyboard, and
+// its key code, which is the toolkit's.
+struct BrowserKey {
+    std::string key;
+    std::string code;
+    std::string text;
+};
+
+BrowserKey browserKeyOf(KeyCode key, ShiftState shift) {
+    if (key >= '0' && key <= '9') {
+        const std::string digit(1, static_cast<char>(key));
+        return {digit, "Digit" + digit, shift.ctrl || shift.alt ? "" : digit};
+    }
+    if (key >= 'A' && key <= 'Z') {
+        const char letter = static_cast<char>(shift.shift ? key : key - 'A' + 'a');
+        return {std::string(1, letter), std::string("Key") + static_cast<char>(key),
+                shift.ctrl || shift.alt ? "" : std::string(1, letter)};
+    }
+    if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) {
+        const std::string digit(1, static_cast<char>('0' + key - vk::Numpad0));
+        return {digit, "Numpad" + digit, digit};
+    }
+    if (key >= vk::F1 && key <= vk::F24) {
+        const std::string name = "F" + std::to_string(key - vk::F1 + 1);
+        return {name, name, ""};
+    }
+    switch (key) {
+    case vk::Return:
+        return {"Enter", "Enter", "\r"};
+    case vk::Space:
+        return {" ", "Space", " "};
+    case vk::Tab:
+        return {"Tab", "Tab", ""};
+    case vk::Escape:
+        return {"Escape", "Escape", ""};
+    case vk::Back:
+        return {"Backspace", "Backspace", ""};
+    case vk::Delete:
+        return {"Delete", "Delete", ""};
+    case vk::Home:
+        return {"Home", "Home", ""};
+    case vk::End:
+        return {"End", "End", ""};
+    case vk::Left:
+        return {"ArrowLeft", "ArrowLeft", ""};
+    case vk::Right:
+        return {"ArrowRight", "ArrowRight", ""};
+    case vk::Up:
+        return {"ArrowUp", "ArrowUp", ""};
+    case vk::Down:
+        return {"ArrowDown", "ArrowDown", ""};
+    default:
+        return {"Unidentified", "", ""};
+    }
+}
+
+void pressKey(KeyCode key, ShiftState shift) {
+    const BrowserKey named = browserKeyOf(key, shift);
+    std::ostringstream request;
+    request << R"({"op":"key","key":)" << quoted(named.key) << R"(,"code":)" << quoted(named.code)
+            << R"(,"keyCode":)" << key << R"(,"text":)" << quoted(named.text) << R"(,"shift":)"
+            << (shift.shift ? "true" : "false") << R"(,"ctrl":)" << (shift.ctrl ? "true" : "false")
+            << R"(,"alt":)" << (shift.alt ? "true" : "false") << "}";
+    call(request.str());
+}
+
+std::vector<std::string> partsOf(const std::string& answer) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(answer);
+    while (std::getline(in, part, '\x1f')) {
+        parts.push_back(part);
+    }
+    parts.resize(5);
+    return parts;
+}
+
+Role roleOf(const std::string& role) {
+    if (role == "window" || role == "RootWebArea") {
+        return Role::Window;
+    }
+    if (role == "button") {
+        return Role::Button;
+    }
+    if (role == "textbox") {
+        return Role::EditableText;
+    }
+    if (role == "img" || role == "image") {
+        return Role::Graphic;
+    }
+    if (role == "alertdialog") {
+        return Role::Alert;
+    }
+    if (role == "status") {
+        return Role::Notification;
+    }
+    return Role::Other;
+}
+
+Accessible accessibleAt(const std::string& target) {
+    const std::vector<std::string> parts =
+        partsOf(call(R"({"op":"accessible","target":)" + quoted(target) + "}"));
+    return {parts[0], parts[1], roleOf(parts[2]), parts[3] == "1", parts[4] == "1"};
+}
+
+std::string boxElement(const ShownBox& box) {
+    return "#tk-box-" + std::to_string(box.box.id);
+}
+
+} // namespace
+
+void showActive(Form& window) {
+    window.show();
+    processEvents();
+}
+
+// Runs every event the page holds for the program, as its message loop would.
+void processEvents() {
+    while (runHeldEvent()) {
+    }
+}
+
+void click(const Control& control) {
+    call(R"({"op":"click","button":"left","center":true,"target":)" + targetOf(control) + "}");
+    processEvents();
+}
+
+void pressAndRelease(const Control& control, MouseButton button, Point press, Point release) {
+    call(std::string(R"({"op":"pressRelease","button":")") + buttonName(button) + R"(","press":)" +
+         pointOf(press) + R"(,"release":)" + pointOf(release) + R"(,"target":)" +
+         targetOf(control) + "}");
+    processEvents();
+}
+
+void press(Form& /*window*/, KeyCode key, ShiftState shift) {
+    pressKey(key, shift);
+    processEvents();
+}
+
+void type(Form& /*window*/, const std::string& text) {
+    call(R"({"op":"type","text":)" + quoted(text) + "}");
+    processEvents();
+}
+
+void pressInBox(const ShownBox& /*box*/, KeyCode key) {
+    pressKey(key, {});
+}
+
+void clickBoxButton(const ShownBox& box) {
+    call(R"({"op":"click","button":"left","center":true,"target":)" +
+         quoted(boxElement(box) + "-ok") + "}");
+}
+
+bool boxIsOpen(const ShownBox& box) {
+    return tk_box_is_open(box.box.id) != 0;
+}
+
+std::string clipboardText() {
+    std::string text = call(R"({"op":"clipboard"})");
+    std::erase(text, '\r');
+    return text;
+}
+
+void clearClipboard() {
+    call(R"({"op":"clearClipboard"})");
+}
+
+Accessible accessibleOf(const Control& control) {
+    return accessibleAt(std::to_string(handleOf(control)));
+}
+
+Accessible accessibleOf(const ShownBox& box) {
+    return accessibleAt(boxElement(box));
+}
+
+Bitmap grab(const Control& control) {
+    std::array<int, 2> size{};
+    const std::unique_ptr<std::uint32_t, decltype(&std::free)> pixels(
+        tk_driver_grab(handleOf(control), size.data()), &std::free);
+    Bitmap shown(size[0], size[1], White);
+    for (int y = 0; y < shown.height(); ++y) {
+        std::copy_n(pixels.get() + static_cast<std::size_t>(y) * size[0], size[0], shown.row(y));
+    }
+    return shown;
+}
+
+const Control* focusedControl(const Form& window) {
+    return window.focusedControl();
+}
+
+bool windowReadableUnderBox() {
+    return false;
+}
+
+} // namespace tk::testing

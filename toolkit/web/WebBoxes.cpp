@@ -1,0 +1,23 @@
+#include "BoxWindow.h"
+
+#include "ApplicationTitle.h"
+#include "NativeBox.h"
+#include "WebCalls.h"
+
+namespace tk {
+
+void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
+    const std::string title = applicationTitle();
+    const int box = tk_open_box(icon == BoxIcon::Error ? 1 : 0, title.c_str(), text.c_str(),
+                                description.c_str());
+    if (const BoxObserver& observer = boxObserver()) {
+        NativeBox native{box};
+        observer(ShownBox{title, text, icon, description, {"OK"}, native});
+        if (tk_box_is_open(box) != 0) {
+            tk_close_box(box);
+        }
+    }
+    tk_wait_box_closed(box);
+}
+
+} // namespace tk

@@ -1,0 +1,68 @@
+#include "Button.h"
+
+#include "Form.h"
+#include "Handlers.h"
+#include "NativeControl.h"
+#include "PageText.h"
+#include "WebCalls.h"
+#include "WebEvents.h"
+
+namespace tk {
+
+namespace {
+
+// The page leaves these keys of a button to the program, which gives them their desktop
+// meaning after the key-down handler has had them.
+void handleKey(Button& button, KeyCode key, ShiftState shift) {
+    if (!keyDownReachesControl(&button, button.onKeyDown, key, shift)) {
+        return;
+    }
+    switch (key) {
+    case vk::Return:
+        if (shift.none()) {
+            button.click();
+        }
+        return;
+    case vk::Space:
+        button.click();
+        return;
+    case vk::Right:
+    case vk::Down:
+        moveFocus(button, true);
+        return;
+    case vk::Left:
+    case vk::Up:
+        moveFocus(button, false);
+        return;
+    case vk::Tab:
+        moveFocus(button, !shift.shift);
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+Button::Button(Form& owner) {
+    const int handle = tk_create_control(1, handleOf(owner));
+    attach(std::make_unique<NativeControl>(handle, &owner, true));
+    listenTo(handle, {[this] { click(); },
+                      [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }});
+}
+
+void Button::setText(const std::string& text) {
+    tk_set_text(handleOf(*this), text.c_str());
+}
+
+std::string Button::text() const {
+    return takePageText(tk_get_text(handleOf(*this)));
+}
+
+void Button::click() {
+    if (onClick) {
+        runHandler([this] { onClick(this); });
+    }
+}
+
+} // namespace tk

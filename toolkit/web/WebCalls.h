@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+// The calls between the program and its page, defined in js/*.js. Controls are handles the page
+// gives out; texts are UTF-8; a returned char* is the caller's to free (PageText). The calls
+// marked "waits" return only after the page has resumed the program (Asyncify).
+extern "C" {
+
+int tk_create_form();
+// Kinds: 1 push button, 2 text box, 3 picture, 4 notification.
+int tk_create_control(int kind, int form);
+void tk_destroy(int handle);
+
+void tk_set_bounds(int handle, int left, int top, int width, int height);
+void tk_set_visible(int handle, int visible);
+void tk_set_focusable(int handle, int focusable);
+void tk_focus(int handle);
+int tk_focused_handle();
+void tk_set_name(int handle, const char* name);
+void tk_set_description(int handle, const char* description);
+
+void tk_set_text(int handle, const char* text);
+char* tk_get_text(int handle);
+char* tk_selected_text(int handle);
+void tk_set_color(int handle, int rgb);
+
+void tk_set_caption(int form, const char* caption);
+void tk_show_form(int form, int width, int height);
+char* tk_program_file();
+void tk_announce(int notification, const char* news);
+
+void tk_paint(int handle, const std::uint32_t* pixels, int width, int height);
+void tk_text_extent(const char* text, int* size);
+void tk_render_text(std::uint32_t* pixels, int width, int height, int x, int y, const char* text,
+                    int background, int ink);
+
+// Events: kind, control, key, shift, ctrl, alt.
+int tk_take_event(int* event);
+int tk_wait_event(int* event); // waits
+
+int tk_open_box(int icon, const char* title, const char* text, const char* description);
+int tk_box_is_open(int box);
+void tk_close_box(int box);
+void tk_wait_box_closed(int box); // waits
+
+// The file's bytes through the pointers, or -1 when it cannot be had.
+int tk_fetch_file(const char* name, unsigned char** bytes, int* size); // waits
+}

@@ -1,0 +1,22 @@
+#include "Notification.h"
+
+#include "Form.h"
+#include "NativeControl.h"
+#include "WebCalls.h"
+
+namespace tk {
+
+// A live region that is never seen: a screen reader reads its news as it comes.
+Notification::Notification(Form& owner) {
+    attach(std::make_unique<NativeControl>(tk_create_control(4, handleOf(owner)), &owner, false));
+}
+
+void Notification::announce(const std::string& news) {
+    if (news.empty()) {
+        return;
+    }
+    setAccessibleDescription(news);
+    tk_announce(handleOf(*this), news.c_str());
+}
+
+} // namespace tk

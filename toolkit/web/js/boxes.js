@@ -1,0 +1,105 @@
+// Message boxes: a modal <dialog> on the page, read by a screen reader as an alert dialog with
+// the application's title, the text and then the description. Enter and Escape press its one
+// button, wherever in the box the focus is. The program waits in tk_wait_box_closed until the
+// box is closed; the focus then goes back where it was.
+mergeInto(LibraryManager.library, {
+  $TkBoxes__deps: ['$TkEvents'],
+  $TkBoxes: {
+    boxes: [null],
+    open: function(icon, title, text, description) {
+      const id = TkBoxes.boxes.length;
+      const dialog = document.createElement('dialog');
+      dialog.id = 'tk-box-' + id;
+      dialog.className = 'tk-box';
+      dialog.setAttribute('role', 'alertdialog');
+      const part = (tag, className, content) => {
+        const element = document.createElement(tag);
+        element.className = className;
+        element.id = dialog.id + '-' + className.replace('tk-box-', '');
+        element.textContent = content;
+        return element;
+      };
+      const heading = part('div', 'tk-box-title', title);
+      const body = part('div', 'tk-box-body', '');
+      if (icon === 1) {
+        const sign = part('span', 'tk-box-error', '\u00d7');
+        sign.setAttribute('aria-hidden', 'true');
+        body.appendChild(sign);
+      }
+      const message = part('p', 'tk-box-text', text);
+      body.appendChild(message);
+      const news = part('p', 'tk-box-news', description);
+      const ok = part('button', 'tk-box-ok', 'OK');
+      ok.type = 'button';
+      dialog.append(heading, body, news, ok);
+      dialog.setAttribute('aria-labelledby', heading.id);
+      // Its text is the dialog's content, which a screen reader reads with the alert; the news
+      // is its description, read after it.
+      if (description) dialog.setAttribute('aria-describedby', news.id);
+      const box = {dialog, returnFocus: document.activeElement, closed: false, wake: null};
+      const close = () => TkBoxes.close(id);
+      ok.addEventListener('click', close);
+      dialog.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === 'Escape') {
+          event.preventDefault();
+          close();
+        }
+        event.stopPropagation();
+      });
+      dialog.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        close();
+      });
+      TkBoxes.boxes.push(box);
+      document.body.appendChild(dialog);
+      TkEvents.boxesOpen++;
+      dialog.showModal();
+      ok.focus();
+      return id;
+    },
+    close: function(id) {
+      const box = TkBoxes.boxes[id];
+      if (!box || box.closed) return;
+      box.closed = true;
+      TkEvents.boxesOpen--;
+      box.dialog.close();
+      box.dialog.remove();
+      if (box.returnFocus && box.returnFocus.isConnected) {
+        box.returnFocus.focus({preventScroll: true});
+      }
+      if (box.wake) box.wake();
+    },
+  },
+
+  tk_open_box__deps: ['$TkBoxes'],
+  tk_open_box: function(icon, title, text, description) {
+    return TkBoxes.open(icon, UTF8ToString(title), UTF8ToString(text), UTF8ToString(description));
+  },
+
+  tk_box_is_open__deps: ['$TkBoxes'],
+  tk_box_is_open: function(id) {
+    const box = TkBoxes.boxes[id];
+    return box && !box.closed ? 1 : 0;
+  },
+
+  tk_close_box__deps: ['$TkBoxes'],
+  tk_close_box: function(id) {
+    TkBoxes.close(id);
+  },
+
+  tk_wait_box_closed__deps: ['$TkBoxes'],
+  tk_wait_box_closed: function(id) {
+    return Asyncify.handleSleep((wakeUp) => {
+      const box = TkBoxes.boxes[id];
+      if (box.closed) {
+        TkBoxes.boxes[id] = null;
+        wakeUp(0);
+        return;
+      }
+      box.wake = () => {
+        TkBoxes.boxes[id] = null;
+        setTimeout(() => wakeUp(0), 0);
+      };
+    });
+  },
+});

@@ -1,0 +1,197 @@
+// The page's side of the toolkit: one element per control, found by the handle the program
+// holds. The program's calls come in here; the page's events wait in a queue until the program
+// takes them, so that nothing enters the program while it is busy or waiting for a box.
+mergeInto(LibraryManager.library, {
+  $TkPage__deps: ['$stringToNewUTF8'],
+  $TkPage: {
+    elements: [null],
+    add: function(element) {
+      const handle = TkPage.elements.length;
+      TkPage.elements.push(element);
+      element.id = 'tk-' + handle;
+      element.dataset.tk = String(handle);
+      return handle;
+    },
+    element: function(handle) {
+      return TkPage.elements[handle];
+    },
+    handleOf: function(element) {
+      for (let at = element; at; at = at.parentElement) {
+        if (at.dataset && at.dataset.tk) return Number(at.dataset.tk);
+      }
+      return 0;
+    },
+    newString: function(text) {
+      return stringToNewUTF8(text);
+    },
+    // The window's client area scales down to fit a screen narrower than itself, keeping its
+    // proportions; on a larger one it stands at its own size.
+    fitToScreen: function(form) {
+      const width = Number(form.dataset.width);
+      const scale = Math.min(1, document.documentElement.clientWidth / width);
+      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      form.classList.toggle('tk-scaled', scale < 1);
+    },
+  },
+
+  tk_create_form__deps: ['$TkPage', '$TkEvents'],
+  tk_create_form: function() {
+    const form = document.createElement('div');
+    form.className = 'tk-form';
+    form.hidden = true;
+    document.body.appendChild(form);
+    TkEvents.listen(form);
+    return TkPage.add(form);
+  },
+
+  // Kinds: 1 push button, 2 text box, 3 picture, 4 notification.
+  tk_create_control__deps: ['$TkPage'],
+  tk_create_control: function(kind, formHandle) {
+    const tags = {1: 'button', 2: 'textarea', 3: 'canvas', 4: 'div'};
+    const control = document.createElement(tags[kind]);
+    control.className = 'tk-control tk-' + tags[kind];
+    if (kind === 1) control.type = 'button';
+    if (kind === 2) control.spellcheck = false;
+    if (kind === 3) control.setAttribute('role', 'img');
+    if (kind === 4) {
+      control.className = 'tk-news';
+      control.setAttribute('role', 'status');
+      control.setAttribute('aria-live', 'assertive');
+    }
+    TkPage.element(formHandle).appendChild(control);
+    return TkPage.add(control);
+  },
+
+  tk_destroy__deps: ['$TkPage'],
+  tk_destroy: function(handle) {
+    const element = TkPage.element(handle);
+    if (!element) return;
+    element.remove();
+    TkPage.elements[handle] = null;
+  },
+
+  tk_set_bounds__deps: ['$TkPage', '$TkPixels'],
+  tk_set_bounds: function(handle, left, top, width, height) {
+    const element = TkPage.element(handle);
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    if (element.tagName === 'CANVAS') TkPixels.show(element);
+  },
+
+  tk_set_visible__deps: ['$TkPage'],
+  tk_set_visible: function(handle, visible) {
+    TkPage.element(handle).hidden = !visible;
+  },
+
+  tk_set_focusable__deps: ['$TkPage'],
+  // A button or a text box that takes no focus is left out of Tab; any other element takes none
+  // by itself.
+  tk_set_focusable: function(handle, focusable) {
+    const element = TkPage.element(handle);
+    if (focusable) element.tabIndex = 0;
+    else if (element.tagName === 'BUTTON' || element.tagName === 'TEXTAREA') element.tabIndex = -1;
+    else element.removeAttribute('tabindex');
+  },
+
+  tk_focus__deps: ['$TkPage'],
+  tk_focus: function(handle) {
+    TkPage.element(handle).focus({preventScroll: true});
+  },
+
+  tk_focused_handle__deps: ['$TkPage'],
+  tk_focused_handle: function() {
+    const focused = document.activeElement;
+    return focused && focused !== document.body ? TkPage.handleOf(focused) : 0;
+  },
+
+  tk_set_name__deps: ['$TkPage'],
+  tk_set_name: function(handle, name) {
+    const element = TkPage.element(handle);
+    const text = UTF8ToString(name);
+    if (text) element.setAttribute('aria-label', text);
+    else element.removeAttribute('aria-label');
+  },
+
+  tk_set_description__deps: ['$TkPage'],
+  tk_set_description: function(handle, description) {
+    const element = TkPage.element(handle);
+    const text = UTF8ToString(description);
+    if (text) element.setAttribute('aria-description', text);
+    else element.removeAttribute('aria-description');
+  },
+
+  tk_set_text__deps: ['$TkPage'],
+  tk_set_text: function(handle, text) {
+    const element = TkPage.element(handle);
+    if (element.tagName === 'TEXTAREA') element.value = UTF8ToString(text);
+    else element.textContent = UTF8ToString(text);
+  },
+
+  tk_get_text__deps: ['$TkPage'],
+  tk_get_text: function(handle) {
+    const element = TkPage.element(handle);
+    return TkPage.newString(element.tagName === 'TEXTAREA' ? element.value : element.textContent);
+  },
+
+  tk_selected_text__deps: ['$TkPage'],
+  tk_selected_text: function(handle) {
+    const box = TkPage.element(handle);
+    return TkPage.newString(box.value.substring(box.selectionStart, box.selectionEnd));
+  },
+
+  tk_set_color__deps: ['$TkPage'],
+  tk_set_color: function(handle, rgb) {
+    TkPage.element(handle).style.backgroundColor = '#' + rgb.toString(16).padStart(6, '0');
+  },
+
+  // The caption is the page's title.
+  tk_set_caption__deps: ['$TkPage'],
+  tk_set_caption: function(handle, caption) {
+    const text = UTF8ToString(caption);
+    TkPage.element(handle).setAttribute('aria-label', text);
+    document.title = text;
+  },
+
+  tk_show_form__deps: ['$TkPage', '$TkPixels'],
+  tk_show_form: function(handle, width, height) {
+    const form = TkPage.element(handle);
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    form.dataset.width = String(width);
+    form.hidden = false;
+    TkPage.fitToScreen(form);
+    if (!TkPage.resizing) {
+      TkPage.resizing = true;
+      // A new pixel ratio (the page zoomed, the window moved to another screen) redraws the
+      // pictures at it.
+      window.addEventListener('resize', () => {
+        document.querySelectorAll('.tk-form').forEach((each) => TkPage.fitToScreen(each));
+        document.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
+      });
+    }
+  },
+
+  // The program's file name, as a desktop program knows its own: the script that holds it.
+  tk_program_file__deps: ['$TkPage'],
+  tk_program_file: function() {
+    const scripts = Array.from(document.scripts).filter((each) => each.getAttribute('src'));
+    const script = document.querySelector('script[data-program]') || scripts[scripts.length - 1];
+    const source = script ? script.getAttribute('src') || '' : '';
+    return TkPage.newString(source.split('?')[0]);
+  },
+
+  // Told again even when it is the same news: the region is emptied first.
+  tk_announce__deps: ['$TkPage'],
+  tk_announce: function(handle, news) {
+    const region = TkPage.element(handle);
+    const text = UTF8ToString(news);
+    if (region.textContent !== text) {
+      region.textContent = text;
+      return;
+    }
+    region.textContent = '';
+    setTimeout(() => { region.textContent = text; }, 100);
+  },
+});

@@ -1,0 +1,110 @@
+// Pictures on the page: each picture control is a canvas showing the program's own pixels
+// (0xAARRGGBB words) pixel for pixel, at the screen's pixel ratio without smoothing. Text for
+// the pictures is drawn by the browser in the window font and made unsmoothed, as a screen font
+// of the desktop is: every pixel is either ink or background.
+mergeInto(LibraryManager.library, {
+  $TkPixels: {
+    WindowFont: '11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif',
+    scratch: null,
+    ratio: function() {
+      return Math.max(1, window.devicePixelRatio || 1);
+    },
+    context: function(width, height) {
+      if (!TkPixels.scratch) TkPixels.scratch = document.createElement('canvas');
+      const canvas = TkPixels.scratch;
+      if (canvas.width < width) canvas.width = width;
+      if (canvas.height < height) canvas.height = height;
+      return canvas.getContext('2d', {willReadFrequently: true});
+    },
+    // The pixels of the program in the byte order of the page's images: red, green, blue, alpha.
+    imageOf: function(pixels, width, height) {
+      const image = new ImageData(width, height);
+      const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+      const bytes = image.data;
+      for (let i = 0, at = 0; i < words.length; ++i, at += 4) {
+        const word = words[i];
+        bytes[at] = (word >>> 16) & 0xff;
+        bytes[at + 1] = (word >>> 8) & 0xff;
+        bytes[at + 2] = word & 0xff;
+        bytes[at + 3] = 0xff;
+      }
+      return image;
+    },
+    // The canvas covers the control; the picture stands at its own size in its top left
+    // corner, and what it does not cover shows what lies beneath.
+    paint: function(canvas, pixels, width, height) {
+      canvas.tkImage = width > 0 && height > 0 ? TkPixels.imageOf(pixels, width, height) : null;
+      TkPixels.show(canvas);
+    },
+    show: function(canvas) {
+      const ratio = TkPixels.ratio();
+      const wide = Math.max(1, Math.round((parseInt(canvas.style.width, 10) || 0) * ratio));
+      const high = Math.max(1, Math.round((parseInt(canvas.style.height, 10) || 0) * ratio));
+      if (canvas.width !== wide || canvas.height !== high) {
+        canvas.width = wide;
+        canvas.height = high;
+      }
+      const shown = canvas.getContext('2d');
+      shown.clearRect(0, 0, canvas.width, canvas.height);
+      const image = canvas.tkImage;
+      if (!image) return;
+      if (ratio === 1) {
+        shown.putImageData(image, 0, 0);
+        return;
+      }
+      const scratch = TkPixels.context(image.width, image.height);
+      scratch.putImageData(image, 0, 0);
+      shown.imageSmoothingEnabled = false;
+      shown.drawImage(scratch.canvas, 0, 0, image.width, image.height, 0, 0,
+                      Math.round(image.width * ratio), Math.round(image.height * ratio));
+    },
+    extent: function(text) {
+      const context = TkPixels.context(1, 1);
+      context.font = TkPixels.WindowFont;
+      const metrics = context.measureText(text);
+      const height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+      return {width: Math.ceil(metrics.width), height, ascent: Math.ceil(metrics.fontBoundingBoxAscent)};
+    },
+  },
+
+  tk_paint__deps: ['$TkPage', '$TkPixels'],
+  tk_paint: function(handle, pixels, width, height) {
+    const canvas = TkPage.element(handle);
+    if (canvas) TkPixels.paint(canvas, pixels, width, height);
+  },
+
+  tk_text_extent__deps: ['$TkPixels'],
+  tk_text_extent: function(text, out) {
+    const extent = TkPixels.extent(UTF8ToString(text));
+    HEAP32[out >> 2] = extent.width;
+    HEAP32[(out >> 2) + 1] = extent.height;
+  },
+
+  // Writes the text into the program's pixels at (x, y) on a background of its own size.
+  tk_render_text__deps: ['$TkPixels'],
+  tk_render_text: function(pixels, width, height, x, y, text, background, ink) {
+    const shown = UTF8ToString(text);
+    const extent = TkPixels.extent(shown);
+    if (extent.width <= 0 || extent.height <= 0) return;
+    const context = TkPixels.context(extent.width, extent.height);
+    context.clearRect(0, 0, extent.width, extent.height);
+    context.font = TkPixels.WindowFont;
+    context.fillStyle = '#000';
+    context.textBaseline = 'alphabetic';
+    context.fillText(shown, 0, extent.ascent);
+    const drawn = context.getImageData(0, 0, extent.width, extent.height).data;
+    const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    const backgroundPixel = (0xff000000 | background) >>> 0;
+    const inkPixel = (0xff000000 | ink) >>> 0;
+    for (let row = 0; row < extent.height; ++row) {
+      const targetRow = y + row;
+      if (targetRow < 0 || targetRow >= height) continue;
+      for (let column = 0; column < extent.width; ++column) {
+        const targetColumn = x + column;
+        if (targetColumn < 0 || targetColumn >= width) continue;
+        const alpha = drawn[(row * extent.width + column) * 4 + 3];
+        words[targetRow * width + targetColumn] = alpha >= 128 ? inkPixel : backgroundPixel;
+      }
+    }
+  },
+});
