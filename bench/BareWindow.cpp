@@ -1,6 +1,5 @@
 // The yardstick for the program's start-up: a bare Qt window of the card table's size that
 // ends after its first painted frame.
-#include "FirstFrame.h"
 #include "TableLayout.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Quendelhof"));
     window.move(192, 114);
     window.setFixedSize(TableWidth, TableTop + TableHeight);
-    new QuitAfterFirstPaint(window); // owned by the window
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 // The second yardstick for the program's start-up: a Qt window of the card table's size with
 // what any window with text pays for (fonts, a style for the controls): one push button and one
 // multi-line text box holding two lines. Ends after its first painted frame.
-#include "FirstFrame.h"
 #include "TableLayout.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     auto* text = new QPlainTextEdit(&window);
     text->setGeometry(MemoLeft, MemoTop, MemoWidth, MemoHeight);
     text->setPlainText(QStringLiteral("Memo\n1"));
-    new QuitAfterFirstPaint(window); // owned by the window
     window.show();
     return QApplication::exec();
 }

@@ -5,6 +5,11 @@
 # style). Each run is a whole process, timed from outside; the three take turns, each round in a
 # rotated order, so that a drift of the machine touches all alike.
 #
+# The program is the one players get (its own main, ended at the first frame by one more linked
+# file; see bench/CMakeLists.txt), run as after an install: the build is installed into a
+# temporary prefix, whose icon theme the desktop searches ($XDG_DATA_DIRS) and whose picture
+# folder the program starts in, as its launcher does.
+#
 #   bench/startup.sh [build directory] [runs] [platform]   (default: build/release, 21, offscreen)
 #
 # The platform is offscreen or xcb; xcb uses the display in DISPLAY, or starts a private Xvfb
@@ -24,7 +29,6 @@ declare -A binary=(
 )
 
 work=$(mktemp -d)
-pictures=$work/pictures
 finish() {
     if [ -n "${XS_XVFB_PID:-}" ]; then
         xs_stop_all
@@ -32,7 +36,9 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-QT_QPA_PLATFORM=offscreen "$build/pictures/draw-pictures" "$pictures" >/dev/null 2>&1
+# shellcheck source=bench/install-for-players.sh
+source "$here/install-for-players.sh"
+install_for_players "$build" "$work"
 
 if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${DISPLAY:-}" ]; then
     source "$here/../scripts/lib/xsession.sh"

@@ -134,8 +134,13 @@ if [ -n "$entry" ]; then
         done
     done
     themed=$(tr ' ' '\n' <<<"$themed" | grep . | sort -u -n | tr '\n' ' ')
-    shown=$(xprop -id "$XS_MAIN" -len 100000000 _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' |
-        sort -u -n | tr '\n' ' ')
+    # The window gets its icon right after its first frame.
+    shows_themed_icon() {
+        shown=$(xprop -id "$XS_MAIN" -len 100000000 _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' |
+            sort -u -n | tr '\n' ' ')
+        [ "$shown" = "$themed" ]
+    }
+    xs_poll 5 shows_themed_icon || true
     xs_log "window icon sizes: ${shown:-none}; the theme's icon $icon: ${themed:-none}"
     [ -n "$themed" ] || xs_fail "the icon theme holds no icon $icon"
     [ "$shown" = "$themed" ] || xs_fail "the window shows icons of ${shown:-no size}, the theme has $themed"

@@ -1,6 +1,10 @@
 // The commands that a test page sends through window.quendelhofDriver, carried out with the
 // DevTools protocol: its input events are trusted ones, as a person's are.
+import { promises as fs } from 'node:fs';
+import path from 'node:path';
+
 import { keyEvents } from './key-events.mjs';
+import { fileUnder } from './static-server.mjs';
 
 const buttonBits = { left: 1, right: 2, middle: 4 };
 
@@ -109,9 +113,37 @@ async function screenshot(session, page, command) {
   return { png: data, ...pngSize(data) };
 }
 
+// A file that the page's server serves from the run's own folder, by a name relative to the
+// page; a name that climbs out of it is a test's mistake, not a name to clamp.
+function servedFile(overlay, command) {
+  const name = command.path;
+  const relative = typeof name === 'string' && !name.startsWith('/') && !name.split('/').includes('..');
+  const file = relative ? fileUnder(overlay, name) : null;
+  if (file === null || file === overlay) {
+    throw new Error(`${command.op}: "path" must name a file beside the page`);
+  }
+  return file;
+}
+
+async function writeServedFile(overlay, command) {
+  const file = servedFile(overlay, command);
+  if (typeof command.base64 !== 'string') {
+    throw new Error('writeFile: needs "base64"');
+  }
+  await fs.mkdir(path.dirname(file), { recursive: true });
+  await fs.writeFile(file, Buffer.from(command.base64, 'base64'));
+  return {};
+}
+
+async function removeServedFile(overlay, command) {
+  await fs.rm(servedFile(overlay, command), { recursive: true });
+  return {};
+}
+
 // Returns the handler of one command (parsed from the page's JSON) for the page and its
-// protocol session; each resolves to the result object.
-export function driverCommands(page, session, { touch }) {
+// protocol session; each resolves to the result object. The files a page writes lie in
+// overlay, which its server serves over the page's own folder.
+export function driverCommands(page, session, { touch, overlay }) {
   const handlers = {
     click: (c) => {
       const at = pointOf(c, 'click');
@@ -158,6 +190,8 @@ export function driverCommands(page, session, { touch }) {
       return { nodes: nodes.map(simplified) };
     },
     screenshot: (c) => screenshot(session, page, c),
+    writeFile: (c) => writeServedFile(overlay, c),
+    removeFile: (c) => removeServedFile(overlay, c),
   };
   return async (command) => {
     const handler = Object.hasOwn(handlers, command?.op) ? handlers[command.op] : undefined;

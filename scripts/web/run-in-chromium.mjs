@@ -1,12 +1,15 @@
 // Runs a test page in Debian's headless Chromium and exits with the code the page reports:
 //
 //   node scripts/web/run-in-chromium.mjs --page DIR/NAME.html [--dpr 2] [--size 390x844 --touch]
-//                                        [--timeout SECONDS]
+//                                        [--timeout SECONDS] [--arg=ARG]...
 //
+// Each --arg is passed on in the page's address (?arg=ARG), where the test page gives it to
+// the program as a command-line argument.
 // DIR is served on 127.0.0.1 by a server of the run's own. The page sees two functions:
 // window.quendelhofDriver(commandJson) resolves to the result as JSON (driver-commands.mjs: the
-// protocol's trusted clicks, taps and keys, the clipboard, the accessibility tree, screenshots),
-// and window.quendelhofExit(code) ends the run. The page's console goes to this program's
+// protocol's trusted clicks, taps and keys, the clipboard, the accessibility tree, screenshots,
+// files served beside the page, which lie in a folder of the run's own and never in DIR), and
+// window.quendelhofExit(code) ends the run. The page's console goes to this program's
 // stdout (console.error and console.warn to stderr). A page error, a crash or the timeout ends
 // the run with 1.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -14,28 +17,34 @@ import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
+import { loadPuppeteer, startChromium } from './chromium.mjs';
 import { driverCommands } from './driver-commands.mjs';
 import { startStaticServer } from './static-server.mjs';
-
-const chromium = '/usr/bin/chromium';
 
 function fail(message) {
   console.error(`run-in-chromium: ${message}`);
   process.exit(2);
 }
 
-const { default: puppeteer } = await import('puppeteer-core').catch(() =>
-  fail('no puppeteer-core in scripts/web/node_modules (scripts/setup.sh installs it)'),
-);
+await loadPuppeteer().catch((error) => fail(error.message));
+
+function parsed(config) {
+  try {
+    return parseArgs(config);
+  } catch (error) {
+    return fail(error.message);
+  }
+}
 
 function options() {
-  const { values } = parseArgs({
+  const { values } = parsed({
     options: {
       page: { type: 'string' },
       dpr: { type: 'string', default: '1' },
       size: { type: 'string', default: '800x600' },
       touch: { type: 'boolean', default: false },
       timeout: { type: 'string', default: '240' },
+      arg: { type: 'string', multiple: true, default: [] },
     },
   });
   if (!values.page) {
@@ -54,26 +63,8 @@ function options() {
     dpr,
     touch: values.touch,
     timeoutMs: timeout * 1000,
+    args: values.arg,
   };
-}
-
-// A fresh profile each run; no first-run pages, no traffic of the browser's own, German as the
-// page's language. Chromium's sandbox refuses to start as root.
-function chromiumFlags(profile) {
-  const flags = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--disable-quic',
-    `--user-data-dir=${profile}`,
-    '--lang=de',
-  ];
-  if (process.getuid?.() === 0) {
-    flags.push('--no-sandbox');
-  }
-  return flags;
 }
 
 function forwardConsole(message) {
@@ -85,9 +76,9 @@ function forwardConsole(message) {
 }
 
 async function run(settings) {
-  const server = await startStaticServer(path.dirname(settings.page));
-  const profile = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-chromium-'));
-  let browser;
+  const overlay = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-served-'));
+  const server = await startStaticServer(path.dirname(settings.page), overlay);
+  let chromium;
   let finished;
   const ended = new Promise((resolve) => {
     finished = resolve;
@@ -109,27 +100,8 @@ async function run(settings) {
     settings.timeoutMs,
   );
   try {
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      headless: true,
-      args: chromiumFlags(profile),
-      defaultViewport: null,
-    });
-    const [page] = await browser.pages();
-    await page.setViewport({
-      width: settings.width,
-      height: settings.height,
-      deviceScaleFactor: settings.dpr,
-      hasTouch: settings.touch,
-      isMobile: settings.touch,
-    });
-    const browserSession = await browser.target().createCDPSession();
-    await browserSession.send('Browser.grantPermissions', {
-      origin: new URL(server.url).origin,
-      permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
-    });
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+    chromium = await startChromium(settings, new URL(server.url).origin);
+    const { page, session } = chromium;
     await session.send('Accessibility.enable');
 
     page.on('console', forwardConsole);
@@ -137,7 +109,7 @@ async function run(settings) {
     page.on('error', (error) => end(1, `the page crashed: ${error.message ?? error}`));
     page.on('close', () => end(1, 'the page closed before it reported its end'));
 
-    const perform = driverCommands(page, session, settings);
+    const perform = driverCommands(page, session, { ...settings, overlay });
     await page.exposeFunction('quendelhofDriver', async (commandJson) => {
       try {
         return JSON.stringify(await perform(JSON.parse(commandJson)));
@@ -154,7 +126,9 @@ async function run(settings) {
       }
     });
 
-    const address = server.url + encodeURIComponent(path.basename(settings.page));
+    const query = new URLSearchParams(settings.args.map((arg) => ['arg', arg])).toString();
+    const address =
+      server.url + encodeURIComponent(path.basename(settings.page)) + (query ? `?${query}` : '');
     const response = await page.goto(address, { waitUntil: 'load' });
     if (!response?.ok()) {
       end(1, `${address}: HTTP ${response?.status()}`);
@@ -166,9 +140,9 @@ async function run(settings) {
   clearTimeout(timer);
   // What the page logged just before its end arrives before the browser goes.
   await new Promise((resolve) => setTimeout(resolve, 50));
-  await browser?.close().catch(() => browser.process()?.kill('SIGKILL'));
+  await chromium?.close();
   await server.close();
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(overlay, { recursive: true, force: true });
   return code;
 }
 

@@ -1,6 +1,7 @@
 // A static HTTP server for one folder on 127.0.0.1, as a plain static host serves the page:
 // every answer is revalidated (Cache-Control: no-cache), so that a file changed or removed while
-// the page runs is seen at its next request, and an unchanged one costs a 304.
+// the page runs is seen at its next request, and an unchanged one costs a 304. A second folder
+// may lie over the first: a name there is served from it.
 import { createReadStream, promises as fs } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -39,47 +40,70 @@ function notModified(request, tag, modified) {
   return !Number.isNaN(since) && Math.floor(modified.getTime() / 1000) * 1000 <= since;
 }
 
-// The file under root that the request's path names, or null for a path that leaves root.
-function fileFor(root, url) {
-  let name;
-  try {
-    name = decodeURIComponent(new URL(url, 'http://host').pathname);
-  } catch {
-    return null;
-  }
+// The file under folder that a relative name (with slashes) names, or null for a name that
+// leaves the folder.
+export function fileUnder(folder, name) {
   if (name.includes('\0')) {
     return null;
   }
-  const file = path.resolve(root, '.' + path.posix.normalize(name));
-  const inside = file === root || file.startsWith(root + path.sep);
+  const file = path.resolve(folder, '.' + path.posix.normalize('/' + name));
+  const inside = file === folder || file.startsWith(folder + path.sep);
   return inside ? file : null;
 }
 
-async function answer(root, request, response) {
-  if (request.method !== 'GET' && request.method !== 'HEAD') {
-    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
-    return;
-  }
-  let file = fileFor(root, request.url);
-  if (file === null) {
-    response.writeHead(403).end();
-    return;
-  }
-  let stat;
+// The request's path as a name under the served folders, or null where it is no path.
+function nameOf(url) {
   try {
-    stat = await fs.stat(file, { bigint: true });
+    return decodeURIComponent(new URL(url, 'http://host').pathname);
+  } catch {
+    return null;
+  }
+}
+
+async function statOf(file) {
+  try {
+    let stat = await fs.stat(file, { bigint: true });
     if (stat.isDirectory()) {
       file = path.join(file, 'index.html');
       stat = await fs.stat(file, { bigint: true });
     }
+    return stat.isFile() ? { file, stat } : null;
   } catch {
+    return null;
+  }
+}
+
+// The overlay's file where it has one, else the root's.
+async function lookUp(folders, name) {
+  for (const folder of folders) {
+    const file = fileUnder(folder, name);
+    if (file === null) {
+      return undefined;
+    }
+    const found = await statOf(file);
+    if (found) {
+      return found;
+    }
+  }
+  return null;
+}
+
+async function answer(folders, request, response) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const name = nameOf(request.url);
+  const found = name === null ? undefined : await lookUp(folders, name);
+  if (found === undefined) {
+    response.writeHead(403).end();
+    return;
+  }
+  if (found === null) {
     response.writeHead(404, { 'Cache-Control': 'no-cache' }).end();
     return;
   }
-  if (!stat.isFile()) {
-    response.writeHead(404, { 'Cache-Control': 'no-cache' }).end();
-    return;
-  }
+  const { file, stat } = found;
   const tag = entityTag(stat);
   const modified = new Date(Number(stat.mtimeMs));
   const headers = {
@@ -104,11 +128,12 @@ async function answer(root, request, response) {
     .pipe(response);
 }
 
-// Serves root on 127.0.0.1 at a port the system chooses; resolves to { url, close }.
-export async function startStaticServer(root) {
-  const folder = path.resolve(root);
+// Serves root, with overlay (if given) over it, on 127.0.0.1 at a port the system chooses;
+// resolves to { url, close }.
+export async function startStaticServer(root, overlay) {
+  const folders = [overlay, root].filter(Boolean).map((folder) => path.resolve(folder));
   const server = http.createServer((request, response) => {
-    answer(folder, request, response).catch(() => response.destroy());
+    answer(folders, request, response).catch(() => response.destroy());
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
+
+// The pixel ratio the run was started at, as the runner's --arg=--pixel-ratio=N says; 1 without it.
+double expectedPixelRatio = 1;
+
+EM_JS(double, pixelRatioOfThePage, (), { return window.devicePixelRatio; });
 
 // Puts a button on the page, clicks it through the runner and counts the trusted clicks. Its
 // body is JavaScript, which clang-format would take apart.
@@ -28,10 +34,20 @@ TEST(WasmDriver, WaitsForATrustedClick) {
     EXPECT_EQ(trustedClicksOnANewButton(), 1);
 }
 
+TEST(WasmDriver, RunsAtTheRunnersPixelRatio) {
+    EXPECT_EQ(pixelRatioOfThePage(), expectedPixelRatio);
+}
+
 } // namespace
 
 // Once main has waited, its return reaches nobody: only exit() ends the run with its code.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    constexpr std::string_view ratioOption = "--pixel-ratio=";
+    for (int i = 1; i < argc; ++i) {
+        if (const std::string_view arg = argv[i]; arg.starts_with(ratioOption)) {
+            expectedPixelRatio = std::atof(argv[i] + ratioOption.size());
+        }
+    }
     std::exit(RUN_ALL_TESTS());
 }

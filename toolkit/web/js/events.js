@@ -72,6 +72,10 @@ mergeInto(LibraryManager.library, {
       });
       if (!TkEvents.releasing) {
         TkEvents.releasing = true;
+        // F1 is the program's, never the browser's help, wherever the page has the focus.
+        document.addEventListener('keydown', (event) => {
+          if (event.key === 'F1') event.preventDefault();
+        });
         document.addEventListener('pointerup', (event) => {
           const pressed = TkEvents.pressed;
           TkEvents.pressed = null;
