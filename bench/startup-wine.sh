@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up to the first painted frame, and peak memory, of the Windows program under wine beside
-# a floor: a bare Windows window of the same size with one push button and one two-line text box
-# (bench/win32/FloorWindow.cpp). Each run is a whole wine process, timed from outside; the two
+# Start-up to the first complete frame (the window and every control on it painted), and peak
+# memory, of the Windows program under wine beside a floor: a bare Windows window of the same
+# size with one push button and one two-line text box (bench/win32/FloorWindow.cpp), started
+# with the program's manifest. Each run is a whole wine process, timed from outside; the two
 # take turns, so that a drift of the machine touches both alike. Prints the medians and the
 # median of the pairwise ratios (program / floor).
 #

@@ -1,6 +1,6 @@
 // The yardstick for the Windows program's start-up: a bare Windows window of the card table's
 // client size with what any window with text pays for, one push button and one multi-line text
-// box holding two lines, in the system's message font. Ends after its first painted frame.
+// box holding two lines, in the system's message font. Ends when all three have painted.
 #include "FirstFrame.h"
 #include "TableLayout.h"
 
@@ -45,7 +45,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command*
                                 MemoTop, MemoWidth, MemoHeight, window, nullptr, instance, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    quitAfterFirstPaintOf(window);
+    quitAfterFirstFrameOf(window);
     ShowWindow(window, show);
     UpdateWindow(window);
 

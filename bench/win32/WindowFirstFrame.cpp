@@ -1,5 +1,5 @@
 // The Windows program's own start-up (application, window, FormCreate with its pictures), ended
-// after the window's first painted frame.
+// when the window and every control on it have painted their first frame.
 #include "FirstFrame.h"
 
 #include "Application.h"
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     tk::Application application(argc, argv);
     static CardTable table;
     const auto form = tk::createForm<TForm1>(table);
-    quitAfterFirstPaintOf(form->native().hwnd);
+    quitAfterFirstFrameOf(form->native().hwnd);
     return application.run(*form);
 }

@@ -1,12 +1,14 @@
 #include "AccessibleControl.h"
 
+#include "AccessibilityLibraries.h"
 #include "Form.h"
 #include "WideText.h"
 
 #include <utility>
 
 // The interfaces are named by __uuidof: mingw-w64's import library for oleacc has a symbol
-// IID_IAccessible that is no interface id at all.
+// IID_IAccessible that is no interface id at all. An object exists only once the accessibility
+// libraries are loaded (create), so every object calls them freely.
 namespace tk {
 
 namespace {
@@ -20,7 +22,8 @@ HRESULT textAnswer(const std::string& text, BSTR* answer) {
         return E_INVALIDARG;
     }
     const std::wstring wide = toWide(text);
-    *answer = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    *answer =
+        accessibilityLibraries()->sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -64,9 +67,11 @@ AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source so
     , standard_(standard) {}
 
 AccessibleControl* AccessibleControl::create(HWND hwnd, Source source) {
+    const AccessibilityLibraries* libraries = accessibilityLibraries();
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard)))) {
+    if (libraries == nullptr ||
+        FAILED(libraries->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                    reinterpret_cast<void**>(&standard)))) {
         return nullptr;
     }
     return new AccessibleControl(hwnd, standard, std::move(source));
@@ -281,8 +286,9 @@ bool answerGetObject(AccessibleControl* object, WPARAM wParam, LPARAM lParam, LR
     if (static_cast<LONG>(lParam) != OBJID_CLIENT || object == nullptr) {
         return false;
     }
-    // Marshalling the object needs COM on this thread: initializePlatform started it.
-    result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    // Marshalling the object needs COM on this thread, which loading the libraries started.
+    result = accessibilityLibraries()->lresultFromObject(__uuidof(IAccessible), wParam,
+                                                         static_cast<IAccessible*>(object));
     return true;
 }
 

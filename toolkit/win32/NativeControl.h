@@ -58,6 +58,10 @@ struct NativeControl {
     Size clientSize;
     bool sized = false;
     Point position;
+    bool positioned = false;
+    // Until the window is first shown its place and size are only noted, and the frame is set
+    // once, at their last values, when it shows.
+    bool framePlaced = false;
     // With auto-size the frame keeps the size that holds the client area: the person cannot
     // resize it.
     bool fixedSize = false;

@@ -5,7 +5,6 @@
 #include "StartFailure.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace tk {
 
@@ -44,11 +43,6 @@ void initializePlatform() {
         SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        // COM that someone else started in the other mode serves the objects just as well.
-        if (const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-            com != RPC_E_CHANGED_MODE) {
-            checkedStep(com, "CoInitializeEx");
-        }
         registerClasses();
         return true;
     }();

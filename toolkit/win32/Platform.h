@@ -5,8 +5,8 @@
 namespace tk {
 
 // Once per process, before the first window: per-monitor DPI awareness (v2), the common
-// controls, COM on this thread (screen readers get the controls' objects through it) and the
-// toolkit's own window classes.
+// controls and the toolkit's own window classes. COM waits for the first screen reader
+// (accessibilityLibraries).
 void initializePlatform();
 
 inline constexpr const wchar_t* FormClass = L"QuendelhofForm";

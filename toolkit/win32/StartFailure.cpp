@@ -2,7 +2,6 @@
 
 #include "Boxes.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace tk {
@@ -32,15 +31,6 @@ HWND checkedStep(HWND window, const char* step) {
         endStart(step, lastError());
     }
     return window;
-}
-
-HRESULT checkedStep(HRESULT result, const char* step) {
-    if (FAILED(result)) {
-        char code[16];
-        std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(result));
-        endStart(step, code);
-    }
-    return result;
 }
 
 } // namespace tk

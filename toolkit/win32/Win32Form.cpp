@@ -62,10 +62,13 @@ void resizeFrame(NativeControl& form, int left, int top) {
 
 // A form whose size was never set keeps the one Windows gave it.
 void applyFrame(NativeControl& form) {
-    if (!form.sized) {
-        return;
+    if (form.sized) {
+        resizeFrame(form, scaled(form.position.x, form.dpi), scaled(form.position.y, form.dpi));
+    } else if (form.positioned) {
+        SetWindowPos(form.hwnd, nullptr, scaled(form.position.x, form.dpi),
+                     scaled(form.position.y, form.dpi), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    resizeFrame(form, scaled(form.position.x, form.dpi), scaled(form.position.y, form.dpi));
 }
 
 // A new DPI (the window moved to another monitor, or the setting changed): a font for it, and
@@ -227,12 +230,18 @@ std::string Form::caption() const {
 void Form::setInitialPosition(int left, int top) {
     NativeControl& form = native();
     form.position = {left, top};
-    SetWindowPos(form.hwnd, nullptr, scaled(left, form.dpi), scaled(top, form.dpi), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    form.positioned = true;
+    if (form.framePlaced) {
+        SetWindowPos(form.hwnd, nullptr, scaled(left, form.dpi), scaled(top, form.dpi), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 Point Form::position() const {
     const NativeControl& form = native();
+    if (!form.framePlaced && form.positioned) {
+        return form.position;
+    }
     RECT frame{};
     GetWindowRect(form.hwnd, &frame);
     return {unscaled(frame.left, form.dpi), unscaled(frame.top, form.dpi)};
@@ -242,11 +251,16 @@ void Form::setClientSize(int width, int height) {
     NativeControl& form = native();
     form.clientSize = {width, height};
     form.sized = true;
-    applyFrame(form);
+    if (form.framePlaced) {
+        applyFrame(form);
+    }
 }
 
 Size Form::clientSize() const {
     const NativeControl& form = native();
+    if (!form.framePlaced && form.sized) {
+        return form.clientSize;
+    }
     RECT client{};
     GetClientRect(form.hwnd, &client);
     return {unscaled(client.right, form.dpi), unscaled(client.bottom, form.dpi)};
@@ -263,6 +277,7 @@ void Form::show() {
         form.fixedSize = true;
     }
     applyFrame(form);
+    form.framePlaced = true;
     if (form.focus == nullptr) {
         focusFirstControl();
     }

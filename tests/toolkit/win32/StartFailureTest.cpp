@@ -73,8 +73,8 @@ TEST_F(StartFailureDeathTest, AControlWhoseWindowIsRefusedEndsTheProgramWithTheE
         testing::ExitedWithCode(1), "error box: .* CreateWindowExW meldet den Fehler");
 }
 
-// What cannot be made to fail from outside: a window class, and COM.
-TEST_F(StartFailureDeathTest, ARefusedClassOrComEndsTheProgramWithItsError) {
+// What cannot be made to fail from outside: a window class.
+TEST_F(StartFailureDeathTest, ARefusedWindowClassEndsTheProgramWithItsError) {
     EXPECT_EXIT(
         {
             writeBoxesToErrorOutput();
@@ -82,18 +82,11 @@ TEST_F(StartFailureDeathTest, ARefusedClassOrComEndsTheProgramWithItsError) {
             tk::checkedStep(ATOM{0}, "RegisterClassExW");
         },
         testing::ExitedWithCode(1), "error box: .* RegisterClassExW meldet den Fehler 8\\.");
-    EXPECT_EXIT(
-        {
-            writeBoxesToErrorOutput();
-            tk::checkedStep(E_OUTOFMEMORY, "CoInitializeEx");
-        },
-        testing::ExitedWithCode(1), "error box: .* CoInitializeEx meldet den Fehler 0x8007000E\\.");
 }
 
 // What Windows grants goes on unchanged.
 TEST(StartFailure, AGrantedStepGoesOn) {
     EXPECT_EQ(tk::checkedStep(ATOM{7}, "RegisterClassExW"), ATOM{7});
-    EXPECT_EQ(tk::checkedStep(S_FALSE, "CoInitializeEx"), S_FALSE);
     HWND desktop = GetDesktopWindow();
     EXPECT_EQ(tk::checkedStep(desktop, "CreateWindowExW"), desktop);
 }
