@@ -5,7 +5,7 @@ PICTURES := build/pictures
 
 .PHONY: run test windows-tests-and-tidy run-windows-tests setup build-release build-debug build-sanitize build-windows test-debug test-sanitize test-windows tidy \
 	format format-check pictures package screenshot stats fuzz-smoke windows screenshot-windows \
-	build-web-tests test-web web run-web
+	build-web-tests test-web web run-web screenshot-web
 
 # The program reads its pictures from its working directory.
 run: pictures
@@ -100,6 +100,10 @@ web: build-debug
 	cmake --build --preset web -j $(JOBS) --target quendelhof
 	bash scripts/web-site.sh --program build/web-release/window \
 		--draw-pictures build/debug/pictures/draw-pictures --version $(VERSION) --out build/web
+
+# The page's picture in docs/, taken in headless Chromium after a real table.
+screenshot-web: web
+	node scripts/web/screenshot.mjs build/web docs/screenshot-web.png
 
 # Serves build/web/ on 127.0.0.1 and prints the address to open.
 run-web: web

@@ -6,7 +6,9 @@
 #
 #   bench/startup-profile.sh [build directory] [lines]   (default: build/release, 25 lines)
 #
-# Uses the platform in QT_QPA_PLATFORM, offscreen when it is not set.
+# Uses the platform in QT_QPA_PLATFORM, offscreen when it is not set; xcb needs DISPLAY. Both
+# run as after an install (bench/install-for-players.sh); PROGRAM=path profiles another build of
+# the program in its place.
 set -eu # no pipefail: head ends the listing early
 build=$(realpath "${1:-build/release}")
 lines=${2:-25}
@@ -18,11 +20,17 @@ command -v valgrind >/dev/null || {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/pictures/draw-pictures" "$work/pictures" >/dev/null 2>&1
+# shellcheck source=bench/install-for-players.sh
+source "$(dirname "${BASH_SOURCE[0]}")/install-for-players.sh"
+install_for_players "$build" "$work"
 
+declare -A binary=(
+    [quendelhof-first-frame]="${PROGRAM:-$build/bench/quendelhof-first-frame}"
+    [text-window]="$build/bench/text-window"
+)
 for name in quendelhof-first-frame text-window; do
-    (cd "$work/pictures" &&
-        valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "$build/bench/$name" \
+    (cd "$pictures" &&
+        valgrind --tool=callgrind --callgrind-out-file="$work/$name.out" "${binary[$name]}" \
             >/dev/null 2>"$work/$name.log")
     total=$(sed -n 's/^summary: //p' "$work/$name.out")
     echo "== $name: $total instructions in all, on $QT_QPA_PLATFORM; inclusive, largest first"

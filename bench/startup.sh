@@ -29,7 +29,6 @@ declare -A binary=(
 )
 
 work=$(mktemp -d)
-pictures=$work/prefix/share/quendelhof/pictures
 finish() {
     if [ -n "${XS_XVFB_PID:-}" ]; then
         xs_stop_all
@@ -37,12 +36,9 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-[ -f "$pictures/blank.bmp" ] || {
-    echo "the install into $work/prefix holds no picture folder" >&2
-    exit 1
-}
-export XDG_DATA_DIRS="$work/prefix/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+# shellcheck source=bench/install-for-players.sh
+source "$here/install-for-players.sh"
+install_for_players "$build" "$work"
 
 if [ "$QT_QPA_PLATFORM" = xcb ] && [ -z "${DISPLAY:-}" ]; then
     source "$here/../scripts/lib/xsession.sh"

@@ -17,19 +17,16 @@ import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
+import { loadPuppeteer, startChromium } from './chromium.mjs';
 import { driverCommands } from './driver-commands.mjs';
 import { startStaticServer } from './static-server.mjs';
-
-const chromium = '/usr/bin/chromium';
 
 function fail(message) {
   console.error(`run-in-chromium: ${message}`);
   process.exit(2);
 }
 
-const { default: puppeteer } = await import('puppeteer-core').catch(() =>
-  fail('no puppeteer-core in scripts/web/node_modules (scripts/setup.sh installs it)'),
-);
+await loadPuppeteer().catch((error) => fail(error.message));
 
 function parsed(config) {
   try {
@@ -70,25 +67,6 @@ function options() {
   };
 }
 
-// A fresh profile each run; no first-run pages, no traffic of the browser's own, German as the
-// page's language. Chromium's sandbox refuses to start as root. Puppeteer adds --headless=new.
-function chromiumFlags(profile) {
-  const flags = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--disable-quic',
-    `--user-data-dir=${profile}`,
-    '--lang=de',
-  ];
-  if (process.getuid?.() === 0) {
-    flags.push('--no-sandbox');
-  }
-  return flags;
-}
-
 function forwardConsole(message) {
   const toError = message.type() === 'error' || message.type() === 'warn';
   const out = toError ? process.stderr : process.stdout;
@@ -100,8 +78,7 @@ function forwardConsole(message) {
 async function run(settings) {
   const overlay = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-served-'));
   const server = await startStaticServer(path.dirname(settings.page), overlay);
-  const profile = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-chromium-'));
-  let browser;
+  let chromium;
   let finished;
   const ended = new Promise((resolve) => {
     finished = resolve;
@@ -123,27 +100,8 @@ async function run(settings) {
     settings.timeoutMs,
   );
   try {
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      headless: true,
-      args: chromiumFlags(profile),
-      defaultViewport: null,
-    });
-    const [page] = await browser.pages();
-    await page.setViewport({
-      width: settings.width,
-      height: settings.height,
-      deviceScaleFactor: settings.dpr,
-      hasTouch: settings.touch,
-      isMobile: settings.touch,
-    });
-    const browserSession = await browser.target().createCDPSession();
-    await browserSession.send('Browser.grantPermissions', {
-      origin: new URL(server.url).origin,
-      permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
-    });
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+    chromium = await startChromium(settings, new URL(server.url).origin);
+    const { page, session } = chromium;
     await session.send('Accessibility.enable');
 
     page.on('console', forwardConsole);
@@ -182,9 +140,8 @@ async function run(settings) {
   clearTimeout(timer);
   // What the page logged just before its end arrives before the browser goes.
   await new Promise((resolve) => setTimeout(resolve, 50));
-  await browser?.close().catch(() => browser.process()?.kill('SIGKILL'));
+  await chromium?.close();
   await server.close();
-  rmSync(profile, { recursive: true, force: true });
   rmSync(overlay, { recursive: true, force: true });
   return code;
 }

@@ -1,0 +1,110 @@
+// First frame of the program's page beside the floor page, in headless Chromium (first-frame.sh
+// puts the two sites together and calls this):
+//
+//   node bench/web/first-frame.mjs --root DIR --runs N
+//
+// DIR holds program/ (the site) and floor/ (the floor page as index.html), served on 127.0.0.1.
+// Each run is a first visit of one page (loadOnce says how). The first frame is taken the same
+// way for both: from the start of the navigation until the frame after the window is shown has
+// been painted, i.e. the task after that frame's requestAnimationFrame. The window is shown when
+// its element loses `hidden`, which both pages do once every control holds its content: the
+// program at the end of its start-up, when it waits for its first event (both pictures drawn,
+// the button and the text box in place); the floor once its module has filled the canvas. Prints
+// one line of JSON per run:
+//   {"page": "program", "shown": ms, "frame": ms, "contentfulPaint": ms,
+//    "files": [{"name": "quendelhof.wasm", "asked": ms, "arrived": ms}, ...]}
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const webScripts = path.join(here, '../../scripts/web');
+const { startChromium } = await import(path.join(webScripts, 'chromium.mjs'));
+const { startStaticServer } = await import(path.join(webScripts, 'static-server.mjs'));
+
+const { values } = parseArgs({
+  options: { root: { type: 'string' }, runs: { type: 'string', default: '21' } },
+});
+const runs = Number(values.runs);
+if (!values.root || !(runs > 0)) {
+  console.error('usage: first-frame.mjs --root DIR [--runs N]');
+  process.exit(2);
+}
+
+// The element that is the window, on each page.
+const pages = [
+  { name: 'program', path: 'program', window: '.tk-form' },
+  { name: 'floor', path: 'floor', window: '#window' },
+];
+
+// Runs in the page before any of its own scripts: waits for the window to be shown, then for
+// the frame that shows it.
+function watchFirstFrame(windowSelector) {
+  let contentfulPaint = null;
+  new PerformanceObserver((entries) => {
+    for (const entry of entries.getEntries()) {
+      if (entry.name === 'first-contentful-paint') contentfulPaint = entry.startTime;
+    }
+  }).observe({ type: 'paint', buffered: true });
+  window.benchFirstFrame = new Promise((resolve) => {
+    const observer = new MutationObserver((records) => {
+      const shown = records.some((record) => record.target.matches?.(windowSelector) &&
+                                             !record.target.hidden);
+      if (!shown) return;
+      observer.disconnect();
+      const shownAt = performance.now();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          const frame = performance.now();
+          // The contentful paint is reported a little after it happened.
+          setTimeout(() => {
+            const files = performance.getEntriesByType('resource').map((entry) => ({
+              name: entry.name.split('/').pop(), asked: entry.startTime, arrived: entry.responseEnd,
+            }));
+            resolve({ shown: shownAt, frame, contentfulPaint, files });
+          }, 200);
+        };
+        channel.port2.postMessage(null);
+      });
+    });
+    observer.observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+  });
+}
+
+// Each load comes from a server of its own on a new port: a new origin, of which neither the
+// HTTP cache nor a service worker holds anything. The page opens in the profile's own context, as
+// a player's first visit does (a private one would skip the manifest's installability check).
+async function loadOnce(browser, page) {
+  const server = await startStaticServer(path.join(values.root, page.path));
+  const tab = await browser.newPage();
+  try {
+    await tab.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: 1 });
+    await tab.evaluateOnNewDocument(watchFirstFrame, page.window);
+    const response = await tab.goto(server.url, { waitUntil: 'domcontentloaded' });
+    if (response.status() !== 200 || response.fromCache() || response.fromServiceWorker()) {
+      throw new Error(`${page.name}: the page did not come fresh from the server`);
+    }
+    const timing = await tab.evaluate(() => window.benchFirstFrame);
+    return { page: page.name, ...timing };
+  } finally {
+    await tab.close();
+    await server.close();
+  }
+}
+
+const screen = { width: 800, height: 600, dpr: 1, touch: false };
+const chromium = await startChromium(screen, 'http://127.0.0.1');
+try {
+  const { browser } = chromium;
+  // One load of each first, not counted: the files into the system's cache, the browser's own
+  // start-up out of the way.
+  for (const page of pages) await loadOnce(browser, page);
+  for (let round = 0; round < runs; ++round) {
+    for (let turn = 0; turn < pages.length; ++turn) {
+      const page = pages[(round + turn) % pages.length];
+      console.log(JSON.stringify(await loadOnce(browser, page)));
+    }
+  }
+} finally {
+  await chromium.close();
+}

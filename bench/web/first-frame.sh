@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The page's first frame in headless Chromium beside a floor built in this project: a page with
+# one button, one text box and a canvas of the window's client size that a tiny WebAssembly
+# module fills (bench/web/floor-page.*). Both are served on 127.0.0.1; each run loads one page
+# in a fresh browser context (no HTTP cache, no service worker from an earlier run), the two
+# take turns, each round in a rotated order. The first frame is the frame after the window is
+# shown, painted (first-frame.mjs says how it is taken); "shown" is the program's time to the
+# end of its start-up, when it waits for its first event. Prints min, median and max of each
+# and of the pairwise ratios (program / floor, the two runs of one round).
+#
+#   bench/web/first-frame.sh [site] [web build directory] [runs]
+#                            (default: build/web, build/web-release, 21)
+#
+# The site is what `make web` writes; the floor is built in the web build by
+# `cmake --build --preset web --target floor-page`.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+site=$(realpath "${1:-build/web}")
+build=$(realpath "${2:-build/web-release}")
+runs=${3:-21}
+floor=$build/bench/web
+for file in "$site/index.html" "$floor"/floor-page.{html,js,wasm}; do
+    if [ ! -f "$file" ]; then
+        echo "first-frame.sh: $file is missing (make web;" \
+            "cmake --build --preset web --target floor-page)" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$site" "$work/program"
+mkdir "$work/floor"
+cp "$floor/floor-page.js" "$floor/floor-page.wasm" "$work/floor/"
+cp "$floor/floor-page.html" "$work/floor/index.html"
+
+echo "headless Chromium, $runs rounds of one first visit each;" \
+    "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+node "$here/first-frame.mjs" --root "$work" --runs "$runs" >"$work/runs.json"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$work/runs.json" <<'PY'
+import json, statistics, sys
+runs = [json.loads(line) for line in open(sys.argv[1])]
+program = [r for r in runs if r["page"] == "program"]
+floor = [r for r in runs if r["page"] == "floor"]
+def row(name, values):
+    print("%-30s %9.1f %9.1f %9.1f" % (name, min(values), statistics.median(values), max(values)))
+print("%-30s %9s %9s %9s" % ("(ms from navigation start)", "min", "median", "max"))
+row("program: first frame", [r["frame"] for r in program])
+row("floor: first frame", [r["frame"] for r in floor])
+row("ratio program / floor", [p["frame"] / f["frame"] for p, f in zip(program, floor)])
+row("program: end of start-up", [r["shown"] for r in program])
+row("floor: window shown", [r["shown"] for r in floor])
+painted = [(p["contentfulPaint"], f["contentfulPaint"]) for p, f in zip(program, floor)]
+if all(p is not None and f is not None for p, f in painted):
+    row("program: first contentful paint", [p for p, _ in painted])
+    row("floor: first contentful paint", [f for _, f in painted])
+    row("ratio of the contentful paints", [p / f for p, f in painted])
+# Where the time goes: when each page's files were asked for and arrived (those the page asked
+# for before its window was shown, in every run).
+for name, page in (("program", program), ("floor", floor)):
+    print(name + ":")
+    early = [{f["name"]: f for f in r["files"] if f["asked"] < r["shown"]} for r in page]
+    common = set.intersection(*(set(files) for files in early))
+    for file in sorted(common, key=lambda name: statistics.median(f[name]["asked"] for f in early)):
+        for moment in ("asked", "arrived"):
+            row("  %s %s" % (file, moment), [files[file][moment] for files in early])
+PY

@@ -1,0 +1,68 @@
+// The page without a network after one visit, in headless Chromium:
+//   node tests/e2e/web/offline-chromium.mjs --site build/web
+// Once its service worker has taken over, the server stops and the page opens again from what
+// the worker kept, and a table is dealt and played. The page's Content-Security-Policy is there
+// and refuses another origin, and every request the page made went to its own origin.
+import { startChromium } from './lib/browsers.mjs';
+import { expect, expectEqual, run, siteAndOptions } from './lib/run.mjs';
+import { DrawButton, openPage, readPiles } from './lib/player.mjs';
+import {
+  deal, expectCardsOnEveryPile, expectTableShows, placeBothBonusCards,
+} from './lib/play.mjs';
+
+const { site } = siteAndOptions();
+const screen = { width: 800, height: 600, dpr: 1, touch: false };
+
+function recordRequests(session) {
+  const requests = [];
+  session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+  return session.send('Network.enable').then(() => requests);
+}
+
+await run('offline-chromium', site, (served) => startChromium(screen, served.origin),
+  async (context, step) => {
+    const { page, served } = context;
+    const requests = await recordRequests(context.session);
+    await step('the first visit leaves the page to its service worker', async () => {
+      await openPage(context, served.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await openPage(context, served.url);
+      expect(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)),
+             'the reloaded page is not in its service worker\'s hands');
+      await deal(context, 'press');
+    });
+    await step('without the server the page opens and plays a table', async () => {
+      await served.stop();
+      const reached = await fetch(served.url).then(() => true, () => false);
+      expect(!reached, 'the server still answers');
+      await openPage(context, served.url);
+      const piles = await deal(context, 'press');
+      await expectCardsOnEveryPile(context);
+      const after = await placeBothBonusCards(context, piles, { two: 'press', one: 'Digit' });
+      await expectTableShows(context, after);
+      expectEqual(await readPiles(context), after, 'the table');
+      await page.$eval(DrawButton, (button) => button.textContent).then((text) =>
+        expectEqual(text, 'Karten ziehen', 'the draw button'));
+    });
+    await step('the Content-Security-Policy refuses another origin', async () => {
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
+                                      (meta) => meta.content);
+      for (const rule of ["default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'",
+                          "connect-src 'self'"]) {
+        expect(policy.includes(rule), `the policy "${policy}" lacks ${rule}`);
+      }
+      const allowed = context.watch.allow(({ text }) => /Content Security Policy/.test(text));
+      const refused = await page.evaluate(() => new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation',
+                                  (event) => resolve(event.violatedDirective), { once: true });
+        fetch('http://127.0.0.2:9/elsewhere').catch(() => {});
+      }));
+      allowed();
+      expectEqual(refused, 'connect-src', 'the directive that refused another origin');
+    });
+    await step('every request went to the page\'s own origin', async () => {
+      const others = requests.filter((url) => new URL(url).origin !== served.origin);
+      expect(requests.length > 20, `only ${requests.length} requests recorded`);
+      expectEqual(others, [], 'the requests to other origins');
+    });
+  });
