@@ -14,15 +14,11 @@
 //   {"page": "program", "shown": ms, "frame": ms, "contentfulPaint": ms,
 //    "files": [{"name": "quendelhof.wasm", "asked": ms, "arrived": ms}, ...]}
 import path from 'node:path';
-import { mkdtempSync, rmSync } from 'node:fs';
-import os from 'node:os';
-import { createRequire } from 'node:module';
 import { parseArgs } from 'node:util';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const webScripts = path.join(here, '../../scripts/web');
-const require = createRequire(path.join(webScripts, 'package.json'));
-const puppeteer = require('puppeteer-core');
+const { startChromium } = await import(path.join(webScripts, 'chromium.mjs'));
 const { startStaticServer } = await import(path.join(webScripts, 'static-server.mjs'));
 
 const { values } = parseArgs({
@@ -75,20 +71,6 @@ function watchFirstFrame(windowSelector) {
   });
 }
 
-function chromiumFlags(profile) {
-  const flags = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--disable-quic',
-    `--user-data-dir=${profile}`,
-  ];
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  return flags;
-}
-
 // Each load comes from a server of its own on a new port: a new origin, of which neither the
 // HTTP cache nor a service worker holds anything. The page opens in the profile's own context, as
 // a player's first visit does (a private one would skip the manifest's installability check).
@@ -96,7 +78,7 @@ async function loadOnce(browser, page) {
   const server = await startStaticServer(path.join(values.root, page.path));
   const tab = await browser.newPage();
   try {
-    await tab.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+    await tab.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: 1 });
     await tab.evaluateOnNewDocument(watchFirstFrame, page.window);
     const response = await tab.goto(server.url, { waitUntil: 'domcontentloaded' });
     if (response.status() !== 200 || response.fromCache() || response.fromServiceWorker()) {
@@ -110,15 +92,10 @@ async function loadOnce(browser, page) {
   }
 }
 
-const profile = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-bench-chromium-'));
-let browser;
+const screen = { width: 800, height: 600, dpr: 1, touch: false };
+const chromium = await startChromium(screen, 'http://127.0.0.1');
 try {
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: chromiumFlags(profile),
-    defaultViewport: null,
-  });
+  const { browser } = chromium;
   // One load of each first, not counted: the files into the system's cache, the browser's own
   // start-up out of the way.
   for (const page of pages) await loadOnce(browser, page);
@@ -129,6 +106,5 @@ try {
     }
   }
 } finally {
-  await browser?.close().catch(() => browser.process()?.kill('SIGKILL'));
-  rmSync(profile, { recursive: true, force: true });
+  await chromium.close();
 }

@@ -4,13 +4,10 @@ mergeInto(LibraryManager.library, {
   floor_paint: function(pixels, width, height) {
     const image = new ImageData(width, height);
     const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    const bytes = image.data;
-    for (let i = 0, at = 0; i < words.length; ++i, at += 4) {
+    const shown = new Uint32Array(image.data.buffer);
+    for (let i = 0; i < words.length; ++i) {
       const word = words[i];
-      bytes[at] = (word >>> 16) & 0xff;
-      bytes[at + 1] = (word >>> 8) & 0xff;
-      bytes[at + 2] = word & 0xff;
-      bytes[at + 3] = 0xff;
+      shown[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
     }
     const canvas = document.getElementById('table');
     canvas.width = width;

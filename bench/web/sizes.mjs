@@ -11,16 +11,12 @@
 //   {"by": "page", "url": "quendelhof.wasm", "status": 200, "encoded": bytes, "cache": ""}
 //   {"server": "quendelhof.wasm", "requests": 2, "bytes": bytes}
 import http from 'node:http';
-import { mkdtempSync, rmSync } from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { parseArgs } from 'node:util';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const webScripts = path.join(here, '../../scripts/web');
-const require = createRequire(path.join(webScripts, 'package.json'));
-const puppeteer = require('puppeteer-core');
+const { startChromium } = await import(path.join(webScripts, 'chromium.mjs'));
 const { startStaticServer } = await import(path.join(webScripts, 'static-server.mjs'));
 
 const { values } = parseArgs({
@@ -62,20 +58,6 @@ function startCountingProxy(upstream) {
   });
 }
 
-function chromiumFlags(profile) {
-  const flags = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--disable-quic',
-    `--user-data-dir=${profile}`,
-  ];
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  return flags;
-}
-
 // Records one target's requests: what it asked for, how it was answered, how many bytes came.
 function recordRequests(session, by, requests) {
   const byId = new Map();
@@ -104,16 +86,13 @@ function recordRequests(session, by, requests) {
 
 const server = await startStaticServer(values.site);
 const proxy = await startCountingProxy(server.url);
-const profile = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-bench-chromium-'));
 const requests = [];
-let browser;
+// The profile's own context and page, not a private one: a private window checks no
+// installability and so never asks for the manifest's icons.
+const chromium = await startChromium({ width: 800, height: 600, dpr: 1, touch: false },
+                                     new URL(proxy.url).origin);
 try {
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: chromiumFlags(profile),
-    defaultViewport: null,
-  });
+  const { browser, page: tab } = chromium;
   // Every service worker that starts waits until its requests are recorded.
   const browserSession = await browser.target().createCDPSession();
   const connection = browserSession.connection();
@@ -129,10 +108,6 @@ try {
     autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
   });
 
-  // The profile's own context, not a private one: a private window checks no installability
-  // and so never asks for the manifest's icons.
-  const [tab] = await browser.pages();
-  await tab.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   const pageSession = await tab.createCDPSession();
   recordRequests(pageSession, 'page', requests);
   await pageSession.send('Network.enable');
@@ -149,8 +124,7 @@ try {
     console.log(JSON.stringify({ server: name.slice(1) || '(page)', ...count }));
   }
 } finally {
-  await browser?.close().catch(() => browser.process()?.kill('SIGKILL'));
+  await chromium.close();
   await proxy.close();
   await server.close();
-  rmSync(profile, { recursive: true, force: true });
 }

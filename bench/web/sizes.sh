@@ -36,9 +36,11 @@ print("program's code (quendelhof.js + quendelhof.wasm), gzip -9: %.1f KiB (goal
       % kib(code))
 print()
 print("the first visit's requests, as the protocol saw them:")
+print("  (received: the bytes that came for the request, headers included; a service worker's")
+print("  own script shows no status)")
 print("  %-16s %-24s %6s %10s  %s" % ("by", "file", "status", "received", "answered from"))
 for request in requests:
-    print("  %-16s %-24s %6s %10d  %s" % (request["by"], request["url"], request["status"],
+    print("  %-16s %-24s %6s %10d  %s" % (request["by"], request["url"], request["status"] or "-",
           request["encoded"], request.get("failed") or request["cache"] or "network"))
 print()
 print("what the server sent, by file:")

@@ -6,6 +6,8 @@
 #include "WebCalls.h"
 #include "WebEvents.h"
 
+#include <utility>
+
 namespace tk {
 
 // A picture is a canvas on the page; what its bitmap does not cover shows what lies beneath.
@@ -21,8 +23,9 @@ Image::Image(Form& owner)
                       {}});
 }
 
+// Read only: pixels shared with another picture (the six piles' backgrounds) stay shared.
 void Image::repaint() {
-    tk_paint(handleOf(*this), picture_.data(), picture_.width(), picture_.height());
+    tk_paint(handleOf(*this), std::as_const(picture_).data(), picture_.width(), picture_.height());
 }
 
 } // namespace tk

@@ -45,21 +45,32 @@ void drawPicture(HDC dc, const Bitmap& picture, POINT offset, UINT dpi) {
                   picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
 // Where the image's picture does not reach, the image shows what lies beneath it, as a widget
 // that paints only its picture does: the form's background, and the pictures of the images
-// made before it on the same form, bottom first.
+// made before it on the same form that it overlaps, bottom first. A picture that covers the
+// whole image (pictures are opaque) leaves nothing of that to be seen.
 void paintPicture(HDC dc, NativeControl& native) {
+    const Bitmap& picture = imageOf(native).picture();
+    const Rect own = native.bounds;
+    const UINT dpi = native.form->native().dpi;
+    if (picture.width() >= own.width && picture.height() >= own.height) {
+        drawPicture(dc, picture, {0, 0}, dpi);
+        return;
+    }
     RECT client{};
     GetClientRect(native.hwnd, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    const UINT dpi = native.form->native().dpi;
-    const Rect own = native.bounds;
     for (const auto& control : native.form->controls()) {
         if (control.get() == native.control) {
             break;
         }
         const NativeControl& below = control->native();
-        if (below.kind != ControlKind::Image || !below.visible) {
+        if (below.kind != ControlKind::Image || !below.visible || !overlap(below.bounds, own)) {
             continue;
         }
         const Rect area = below.bounds;
@@ -70,7 +81,7 @@ void paintPicture(HDC dc, NativeControl& native) {
         drawPicture(dc, static_cast<const Image&>(*below.control).picture(), offset, dpi);
         RestoreDC(dc, saved);
     }
-    drawPicture(dc, imageOf(native).picture(), {0, 0}, dpi);
+    drawPicture(dc, picture, {0, 0}, dpi);
 }
 
 // A click is a press and a release of the left button, both on the image.

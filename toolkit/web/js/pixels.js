@@ -17,16 +17,15 @@ mergeInto(LibraryManager.library, {
       return canvas.getContext('2d', {willReadFrequently: true});
     },
     // The pixels of the program in the byte order of the page's images: red, green, blue, alpha.
+    // One store a pixel instead of four, red and blue swapped in the word: the page's words are
+    // little-endian, as the program's memory is.
     imageOf: function(pixels, width, height) {
       const image = new ImageData(width, height);
       const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-      const bytes = image.data;
-      for (let i = 0, at = 0; i < words.length; ++i, at += 4) {
+      const shown = new Uint32Array(image.data.buffer);
+      for (let i = 0; i < words.length; ++i) {
         const word = words[i];
-        bytes[at] = (word >>> 16) & 0xff;
-        bytes[at + 1] = (word >>> 8) & 0xff;
-        bytes[at + 2] = word & 0xff;
-        bytes[at + 3] = 0xff;
+        shown[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
       }
       return image;
     },
