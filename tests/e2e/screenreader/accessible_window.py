@@ -126,18 +126,22 @@ class Window:
         poll("the keyboard focus on 'Karten ziehen'", lambda: has_state(self.button, pyatspi.STATE_FOCUSED))
 
     def read_piles(self):
-        """Each pile as its description tells it, (cards from the top down, total), checked
-        against the table's description and the text box."""
-        descriptions, totals_text = self.descriptions()
-        piles = [parse_pile(p, text) for p, text in enumerate(descriptions, start=1)]
-        totals = [total for _, total in piles]
-        shown_totals = TOTALS_TEXT.match(totals_text)
-        if not shown_totals or [int(t) for t in shown_totals.groups()] != totals:
-            raise Failure(f"'Tisch' reads {totals_text!r}, the piles total {totals}")
-        lines = self.memo_lines()
-        if lines != [str(t) for t in sorted(totals)]:
-            raise Failure(f"'Werte' reads {lines}, the piles total {totals}")
-        return piles
+        return read_piles(self)
+
+
+def read_piles(window):
+    """Each pile of the window as its description tells it, (cards from the top down, total),
+    checked against the table's description and the text box."""
+    descriptions, totals_text = window.descriptions()
+    piles = [parse_pile(p, text) for p, text in enumerate(descriptions, start=1)]
+    totals = [total for _, total in piles]
+    shown_totals = TOTALS_TEXT.match(totals_text)
+    if not shown_totals or [int(t) for t in shown_totals.groups()] != totals:
+        raise Failure(f"'Tisch' reads {totals_text!r}, the piles total {totals}")
+    lines = window.memo_lines()
+    if lines != [str(t) for t in sorted(totals)]:
+        raise Failure(f"'Werte' reads {lines}, the piles total {totals}")
+    return piles
 
 
 def labels_of(alert):

@@ -28,11 +28,12 @@ async function openAlert(context) {
   return { name: alert.name, description: alert.description, text: tree.textOf(alert) };
 }
 
+// Its name is its title and its text; what it shows is hidden from a screen reader, which would
+// read it again each time (boxes.js), so that it reads no more than its button.
 async function expectAlert(context, text, description) {
   const alert = await openAlert(context);
-  expectEqual(alert.name, 'Quendelhof', 'the alert dialog\'s name');
-  expect(alert.text.startsWith('Quendelhof') && alert.text.includes(text),
-         `the alert dialog reads "${alert.text}", not its title and "${text}"`);
+  expectEqual(alert.name, `Quendelhof ${text}`, 'the alert dialog\'s name');
+  expectEqual(alert.text, 'OK', 'what the alert dialog holds for a screen reader');
   expectEqual(alert.description, description, `the description of the alert "${text}"`);
   await closeBox(context, await nextBox(context), 'Enter');
 }

@@ -1,5 +1,5 @@
 // Message boxes: a modal <dialog> on the page, read by a screen reader as an alert dialog with
-// the application's title, the text and then the description. Enter and Escape press its one
+// the application's title and the text as its name, and then the description. Enter and Escape press its one
 // button, wherever in the box the focus is. The program waits in tk_wait_box_closed until the
 // box is closed; the focus then goes back where it was.
 mergeInto(LibraryManager.library, {
@@ -32,9 +32,12 @@ mergeInto(LibraryManager.library, {
       const ok = part('button', 'tk-box-ok', 'OK');
       ok.type = 'button';
       dialog.append(heading, body, news, ok);
-      dialog.setAttribute('aria-labelledby', heading.id);
-      // Its text is the dialog's content, which a screen reader reads with the alert; the news
-      // is its description, read after it.
+      // The title and the text are the dialog's name, the news its description, and what the box
+      // shows is hidden from a screen reader: Orca reads an alert's content each time Chromium
+      // reports it inserted (twice for a modal dialog) and once more when the focus enters it,
+      // but its name and description only then, and its description only when it has no content.
+      for (const shown of [heading, body, news]) shown.setAttribute('aria-hidden', 'true');
+      dialog.setAttribute('aria-labelledby', heading.id + ' ' + message.id);
       if (description) dialog.setAttribute('aria-describedby', news.id);
       const box = {dialog, returnFocus: document.activeElement, closed: false, wake: null};
       const close = () => TkBoxes.close(id);

@@ -38,6 +38,8 @@ mergeInto(LibraryManager.library, {
   tk_create_form: function() {
     const form = document.createElement('div');
     form.className = 'tk-form';
+    // A screen reader passes the keys to an application; Orca stays in its focus mode there.
+    form.setAttribute('role', 'application');
     form.hidden = true;
     document.body.appendChild(form);
     TkEvents.listen(form);
@@ -50,7 +52,12 @@ mergeInto(LibraryManager.library, {
     const tags = {1: 'button', 2: 'textarea', 3: 'canvas', 4: 'div'};
     const control = document.createElement(tags[kind]);
     control.className = 'tk-control tk-' + tags[kind];
-    if (kind === 1) control.type = 'button';
+    if (kind === 1) {
+      control.type = 'button';
+      // Its keys open message boxes. A screen reader passes every key to a button that opens a
+      // dialog: in its reading mode Orca takes the digits for its own (the next heading).
+      control.setAttribute('aria-haspopup', 'dialog');
+    }
     if (kind === 2) control.spellcheck = false;
     if (kind === 3) control.setAttribute('role', 'img');
     if (kind === 4) {
