@@ -1,4 +1,12 @@
-// The page keeps itself, its program and its pictures for use without a network (sw.js).
+// The page keeps itself, its program and its pictures for use without a network (sw.js). The
+// worker is registered after the window's first frame: its install fetches the whole site,
+// which would otherwise compete with the program's start-up.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  new PerformanceObserver((marks, observer) => {
+    if (marks.getEntriesByName('quendelhof-window-shown').length === 0) return;
+    observer.disconnect();
+    requestAnimationFrame(() => setTimeout(() => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }));
+  }).observe({type: 'mark', buffered: true});
 }

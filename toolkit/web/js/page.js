@@ -169,6 +169,8 @@ mergeInto(LibraryManager.library, {
     form.dataset.width = String(width);
     form.hidden = false;
     TkPage.fitToScreen(form);
+    // What waits for the window's first frame (the service worker's install) starts from here.
+    performance.mark('quendelhof-window-shown');
     if (!TkPage.resizing) {
       TkPage.resizing = true;
       // A new pixel ratio (the page zoomed, the window moved to another screen) redraws the
