@@ -21,6 +21,12 @@ mergeInto(LibraryManager.library, {
       }
       return 0;
     },
+    // An empty text is no attribute at all, so a screen reader reads nothing for it.
+    setText: function(handle, attribute, text) {
+      const element = TkPage.element(handle);
+      if (text) element.setAttribute(attribute, text);
+      else element.removeAttribute(attribute);
+    },
     newString: function(text) {
       return stringToNewUTF8(text);
     },
@@ -115,18 +121,12 @@ mergeInto(LibraryManager.library, {
 
   tk_set_name__deps: ['$TkPage'],
   tk_set_name: function(handle, name) {
-    const element = TkPage.element(handle);
-    const text = UTF8ToString(name);
-    if (text) element.setAttribute('aria-label', text);
-    else element.removeAttribute('aria-label');
+    TkPage.setText(handle, 'aria-label', UTF8ToString(name));
   },
 
   tk_set_description__deps: ['$TkPage'],
   tk_set_description: function(handle, description) {
-    const element = TkPage.element(handle);
-    const text = UTF8ToString(description);
-    if (text) element.setAttribute('aria-description', text);
-    else element.removeAttribute('aria-description');
+    TkPage.setText(handle, 'aria-description', UTF8ToString(description));
   },
 
   tk_set_text__deps: ['$TkPage'],
