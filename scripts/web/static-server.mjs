@@ -128,16 +128,16 @@ async function answer(folders, request, response) {
     .pipe(response);
 }
 
-// Serves root, with overlay (if given) over it, on 127.0.0.1 at a port the system chooses;
-// resolves to { url, close }.
-export async function startStaticServer(root, overlay) {
+// Serves root, with overlay (if given) over it, on 127.0.0.1 at the port given, or at one the
+// system chooses; resolves to { url, close }.
+export async function startStaticServer(root, overlay, wantedPort = 0) {
   const folders = [overlay, root].filter(Boolean).map((folder) => path.resolve(folder));
   const server = http.createServer((request, response) => {
     answer(folders, request, response).catch(() => response.destroy());
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', resolve);
+    server.listen(wantedPort, '127.0.0.1', resolve);
   });
   const { port } = server.address();
   return {

@@ -45,7 +45,7 @@ void handleKey(Button& button, KeyCode key, ShiftState shift) {
 } // namespace
 
 Button::Button(Form& owner) {
-    const int handle = tk_create_control(1, handleOf(owner));
+    const int handle = tk_create_control(PagePushButton, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, true));
     listenTo(handle, {[this] { click(); },
                       [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }});

@@ -5,10 +5,12 @@
 // The calls between the program and its page, defined in js/*.js. Controls are handles the page
 // gives out; texts are UTF-8; a returned char* is the caller's to free (PageText). The calls
 // marked "waits" return only after the page has resumed the program (Asyncify).
+// The kinds of element tk_create_control makes, as page.js numbers them.
+enum PageControl { PagePushButton = 1, PageTextBox = 2, PagePicture = 3, PageNews = 4 };
+
 extern "C" {
 
 int tk_create_form();
-// Kinds: 1 push button, 2 text box, 3 picture, 4 notification.
 int tk_create_control(int kind, int form);
 void tk_destroy(int handle);
 

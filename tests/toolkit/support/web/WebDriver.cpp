@@ -136,7 +136,7 @@ std::vector<std::string> partsOf(const std::string& answer) {
 }
 
 Role roleOf(const std::string& role) {
-    if (role == "window" || role == "RootWebArea") {
+    if (role == "RootWebArea") {
         return Role::Window;
     }
     if (role == "button") {

@@ -42,7 +42,7 @@ mergeInto(LibraryManager.library, {
       const answer = await TkDriver.ask({op: 'screenshot', x: area.left + window.scrollX,
                                           y: area.top + window.scrollY,
                                           width: area.width, height: area.height});
-      const bytes = Uint8Array.from(atob(answer.png || answer.data || ''), (c) => c.charCodeAt(0));
+      const bytes = Uint8Array.from(atob(answer.png), (c) => c.charCodeAt(0));
       const picture = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
       const canvas = document.createElement('canvas');
       canvas.width = picture.width;
