@@ -17,8 +17,6 @@ struct Loaded {
 
 // GetProcAddress gives every function as one type; the cast to the function's own goes
 // through the one function type that converts to any other without a warning.
-// GetProcAddress gives every function as one type; the cast to the function's own goes
-// through the one function type that converts to any other without a warning.
 template <typename Function> bool find(HMODULE library, const char* name, Function& function) {
     const FARPROC found = GetProcAddress(library, name);
     function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
