@@ -3,7 +3,8 @@
 //
 //   node bench/web/first-frame.mjs --root DIR --runs N
 //
-// DIR holds program/ (the site) and floor/ (the floor page as index.html), served on 127.0.0.1.
+// DIR holds program/ (the site) and floor/ (the floor page as index.html), and perhaps earlier/
+// (the site of another commit), served on 127.0.0.1.
 // Each run is a first visit of one page (loadOnce says how). The first frame is taken the same
 // way for both: from the start of the navigation until the frame after the window is shown has
 // been painted, i.e. the task after that frame's requestAnimationFrame. The window is shown when
@@ -13,6 +14,7 @@
 // one line of JSON per run:
 //   {"page": "program", "shown": ms, "frame": ms, "contentfulPaint": ms,
 //    "files": [{"name": "quendelhof.wasm", "asked": ms, "arrived": ms}, ...]}
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
@@ -30,11 +32,15 @@ if (!values.root || !(runs > 0)) {
   process.exit(2);
 }
 
-// The element that is the window, on each page.
+// The element that is the window, on each page; an earlier site of the program is timed too
+// when first-frame.sh put one beside the others.
 const pages = [
   { name: 'program', path: 'program', window: '.tk-form' },
   { name: 'floor', path: 'floor', window: '#window' },
 ];
+if (existsSync(path.join(values.root, 'earlier'))) {
+  pages.push({ name: 'earlier', path: 'earlier', window: '.tk-form' });
+}
 
 // Runs in the page before any of its own scripts: waits for the window to be shown, then for
 // the frame that shows it.

@@ -8,16 +8,18 @@
 # end of its start-up, when it waits for its first event. Prints min, median and max of each
 # and of the pairwise ratios (program / floor, the two runs of one round).
 #
-#   bench/web/first-frame.sh [site] [web build directory] [runs]
-#                            (default: build/web, build/web-release, 21)
+#   bench/web/first-frame.sh [site] [web build directory] [runs] [earlier site]
+#                            (default: build/web, build/web-release, 21, none)
 #
 # The site is what `make web` writes; the floor is built in the web build by
-# `cmake --build --preset web --target floor-page`.
+# `cmake --build --preset web --target floor-page`. An earlier site (a copy of build/web from
+# another commit) takes its turns too, and the program's first frame is compared with its own.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
 build=$(realpath "${2:-build/web-release}")
 runs=${3:-21}
+earlier=${4:+$(realpath "$4")}
 floor=$build/bench/web
 for file in "$site/index.html" "$floor"/floor-page.{html,js,wasm}; do
     if [ ! -f "$file" ]; then
@@ -33,6 +35,10 @@ cp -r "$site" "$work/program"
 mkdir "$work/floor"
 cp "$floor/floor-page.js" "$floor/floor-page.wasm" "$work/floor/"
 cp "$floor/floor-page.html" "$work/floor/index.html"
+if [ -n "$earlier" ]; then
+    [ -f "$earlier/index.html" ] || { echo "first-frame.sh: $earlier holds no index.html" >&2; exit 1; }
+    cp -r "$earlier" "$work/earlier"
+fi
 
 echo "headless Chromium, $runs rounds of one first visit each;" \
     "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -44,13 +50,20 @@ runs = [json.loads(line) for line in open(sys.argv[1])]
 program = [r for r in runs if r["page"] == "program"]
 floor = [r for r in runs if r["page"] == "floor"]
 def row(name, values):
-    print("%-30s %9.1f %9.1f %9.1f" % (name, min(values), statistics.median(values), max(values)))
+    digits = 2 if name.startswith("ratio") else 1
+    print("%-30s %9.*f %9.*f %9.*f" % (name, digits, min(values), digits,
+                                       statistics.median(values), digits, max(values)))
 print("%-30s %9s %9s %9s" % ("(ms from navigation start)", "min", "median", "max"))
 row("program: first frame", [r["frame"] for r in program])
 row("floor: first frame", [r["frame"] for r in floor])
 row("ratio program / floor", [p["frame"] / f["frame"] for p, f in zip(program, floor)])
 row("program: end of start-up", [r["shown"] for r in program])
 row("floor: window shown", [r["shown"] for r in floor])
+earlier = [r for r in runs if r["page"] == "earlier"]
+if earlier:
+    row("earlier site: first frame", [r["frame"] for r in earlier])
+    row("ratio earlier / floor", [e["frame"] / f["frame"] for e, f in zip(earlier, floor)])
+    row("ratio program / earlier", [p["frame"] / e["frame"] for p, e in zip(program, earlier)])
 painted = [(p["contentfulPaint"], f["contentfulPaint"]) for p, f in zip(program, floor)]
 if all(p is not None and f is not None for p, f in painted):
     row("program: first contentful paint", [p for p, _ in painted])
