@@ -1,7 +1,6 @@
 #include "Platform.h"
 
 #include "FormProcedure.h"
-#include "ImageProcedure.h"
 #include "StartFailure.h"
 
 #include <commctrl.h>
@@ -21,14 +20,6 @@ void registerClasses() {
     form.hIcon = LoadIconW(moduleInstance(), MAKEINTRESOURCEW(1));
     form.lpszClassName = FormClass;
     checkedStep(RegisterClassExW(&form), "RegisterClassExW");
-
-    WNDCLASSEXW image{};
-    image.cbSize = sizeof(image);
-    image.lpfnWndProc = imageProcedure;
-    image.hInstance = moduleInstance();
-    image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    image.lpszClassName = ImageClass;
-    checkedStep(RegisterClassExW(&image), "RegisterClassExW");
 }
 
 } // namespace
