@@ -43,25 +43,59 @@ void drawPicture(HDC dc, const Bitmap& picture, POINT offset, UINT dpi) {
                   picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+// A shown image whose picture covers it (pictures are opaque) hides all beneath it.
+bool hidesWhatLiesBeneath(const NativeControl& native) {
+    if (native.kind != ControlKind::Image || !native.visible) {
+        return false;
+    }
+    const Bitmap& picture = static_cast<const Image&>(*native.control).picture();
+    return picture.width() >= native.bounds.width && picture.height() >= native.bounds.height;
+}
+
+// Leaves out of the clip what the controls from `from` on hide.
+void leaveOutHidden(HDC dc, const std::vector<std::unique_ptr<Control>>& controls,
+                    std::size_t from) {
+    for (std::size_t c = from; c < controls.size(); ++c) {
+        if (hidesWhatLiesBeneath(controls[c]->native())) {
+            const RECT hidden = areaOf(controls[c]->native());
+            ExcludeClipRect(dc, hidden.left, hidden.top, hidden.right, hidden.bottom);
+        }
+    }
+}
+
 } // namespace
 
 // Each image shows its picture from its top left, cut at its edges; where the picture does not
-// reach, what lies beneath shows: the background and the images below it.
+// reach, what lies beneath shows: the background and the images below it. What an image above
+// hides is not drawn.
 void paintFormArea(HDC dc, const NativeControl& form, const RECT& area) {
+    const auto& controls = formOf(form).controls();
+    int saved = SaveDC(dc);
+    leaveOutHidden(dc, controls, 0);
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    for (const auto& control : formOf(form).controls()) {
-        const NativeControl& image = control->native();
+    RestoreDC(dc, saved);
+    for (std::size_t c = 0; c < controls.size(); ++c) {
+        const NativeControl& image = controls[c]->native();
         const RECT bounds = areaOf(image);
         RECT shown{};
         if (image.kind != ControlKind::Image || !image.visible ||
             IntersectRect(&shown, &bounds, &area) == FALSE) {
             continue;
         }
-        const int saved = SaveDC(dc);
+        saved = SaveDC(dc);
         IntersectClipRect(dc, shown.left, shown.top, shown.right, shown.bottom);
+        leaveOutHidden(dc, controls, c + 1);
         drawPicture(dc, static_cast<const Image&>(*image.control).picture(),
                     {bounds.left, bounds.top}, form.dpi);
         RestoreDC(dc, saved);
+    }
+}
+
+void repaintPicture(const NativeControl& image) {
+    HWND form = image.form->native().hwnd;
+    if (IsWindowVisible(form) != FALSE) {
+        const RECT area = areaOf(image);
+        InvalidateRect(form, &area, FALSE);
     }
 }
 

@@ -13,6 +13,10 @@ namespace tk {
 // in it.
 void paintFormArea(HDC dc, const NativeControl& form, const RECT& area);
 
+// Has the form paint the image's area anew, once it shows: a form that is shown paints all of
+// itself.
+void repaintPicture(const NativeControl& image);
+
 // A press and a release of the left button, both on the same image, click it. Returns whether
 // the message was such a press or release.
 bool handlePictureClick(NativeControl& form, UINT message, LPARAM lParam);

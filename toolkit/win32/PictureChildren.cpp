@@ -9,11 +9,13 @@ namespace tk {
 
 namespace {
 
-long childWindowCount(HWND form) {
-    long count = 0;
-    for (HWND child = GetWindow(form, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        ++count;
+// Every child window of a form is one of its controls' or its notification's; counted from them,
+// as asking the window for each child costs a trip to the window server under wine.
+long childWindowCount(const NativeControl& form) {
+    const Form& owner = static_cast<const Form&>(*form.control);
+    long count = owner.notification().native().hwnd != nullptr ? 1 : 0;
+    for (const auto& control : owner.controls()) {
+        count += control->native().hwnd != nullptr ? 1 : 0;
     }
     return count;
 }
@@ -24,19 +26,19 @@ long accessibleChildOf(const NativeControl& image) {
     const NativeControl& form = image.form->native();
     const auto pictures = picturesOf(form);
     const auto at = std::find(pictures.begin(), pictures.end(), &image);
-    return childWindowCount(form.hwnd) + 1 + static_cast<long>(at - pictures.begin());
+    return childWindowCount(form) + 1 + static_cast<long>(at - pictures.begin());
 }
 
 const NativeControl* pictureOfChild(const NativeControl& form, long child) {
     const auto pictures = picturesOf(form);
-    const long index = child - childWindowCount(form.hwnd) - 1;
+    const long index = child - childWindowCount(form) - 1;
     return index >= 0 && index < static_cast<long>(pictures.size())
                ? pictures[static_cast<std::size_t>(index)]
                : nullptr;
 }
 
 long accessibleChildCount(const NativeControl& form) {
-    return childWindowCount(form.hwnd) + static_cast<long>(picturesOf(form).size());
+    return childWindowCount(form) + static_cast<long>(picturesOf(form).size());
 }
 
 long pictureChildAt(const NativeControl& form, POINT at) {

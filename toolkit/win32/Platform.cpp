@@ -18,6 +18,10 @@ void registerClasses() {
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     // The program's icon, where the executable carries one (resource 1); else Windows' own.
     form.hIcon = LoadIconW(moduleInstance(), MAKEINTRESOURCEW(1));
+    // Its small size is loaded here too: one Windows would otherwise copy from the large one.
+    form.hIconSm = static_cast<HICON>(LoadImageW(moduleInstance(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     form.lpszClassName = FormClass;
     checkedStep(RegisterClassExW(&form), "RegisterClassExW");
 }

@@ -1,6 +1,7 @@
 #include "AccessibleControl.h"
 #include "ChildWindow.h"
 #include "Form.h"
+#include "FormPictures.h"
 #include "NativeControl.h"
 #include "PictureChildren.h"
 #include "Platform.h"
@@ -34,12 +35,6 @@ RECT areaOf(const NativeControl& native) {
 }
 
 namespace {
-
-// A control without a window of its own shows anew where its form paints it.
-void repaintOnForm(const NativeControl& native) {
-    const RECT area = areaOf(native);
-    InvalidateRect(windowOf(native), &area, FALSE);
-}
 
 // What a screen reader is told of a change to the control: on its own window, or as a child of
 // its form's object.
@@ -79,7 +74,7 @@ Control::~Control() {
         SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
         DestroyWindow(native_->hwnd);
     } else if (native_->visible) {
-        repaintOnForm(*native_);
+        repaintPicture(*native_);
     }
     if (native_->brush != nullptr) {
         DeleteObject(native_->brush);
@@ -100,9 +95,9 @@ void Control::setBounds(int left, int top, int width, int height) {
         return;
     }
     if (native_->hwnd == nullptr) {
-        repaintOnForm(*native_);
+        repaintPicture(*native_);
         native_->bounds = {left, top, width, height};
-        repaintOnForm(*native_);
+        repaintPicture(*native_);
         return;
     }
     native_->bounds = {left, top, width, height};
@@ -132,7 +127,7 @@ void Control::setVisible(bool visible) {
     if (native_->hwnd == nullptr) {
         if (native_->visible != visible) {
             native_->visible = visible;
-            repaintOnForm(*native_);
+            repaintPicture(*native_);
             notifyScreenReader(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, *native_);
         }
         return;

@@ -1,7 +1,7 @@
 #include "Image.h"
 
 #include "Form.h"
-#include "NativeControl.h"
+#include "FormPictures.h"
 
 namespace tk {
 
@@ -12,8 +12,7 @@ Image::Image(Form& owner)
 }
 
 void Image::repaint() {
-    const RECT area = areaOf(native());
-    InvalidateRect(windowOf(native()), &area, FALSE);
+    repaintPicture(native());
 }
 
 } // namespace tk
