@@ -28,7 +28,7 @@ HRESULT textAnswer(const std::string& text, BSTR* answer) {
     return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-// A text an image has not been given is none.
+// A text that a control without a window has not been given is none.
 HRESULT optionalTextAnswer(const std::string& text, BSTR* answer) {
     if (!text.empty()) {
         return textAnswer(text, answer);
@@ -197,7 +197,8 @@ HRESULT AccessibleControl::get_accChildCount(long* count) {
     }
     return standardAnswer([&](IAccessible& standard) { return standard.get_accChildCount(count); });
 }
-// An image is a child without an object of its own: the form's object answers for it.
+// A control without a window is a child without an object of its own: the form's object
+// answers for it.
 HRESULT AccessibleControl::get_accChild(VARIANT child, IDispatch** object) {
     if (pictureOf(child) != nullptr) {
         if (object == nullptr) {
@@ -326,8 +327,8 @@ HRESULT AccessibleControl::accLocation(long* left, long* top, long* width, long*
         return standard.accLocation(left, top, width, height, child);
     });
 }
-// From an image the next and the previous child are those beside it in the form's list; the
-// form's last child is its bottom image.
+// From a control without a window the next and the previous child are those beside it in the
+// form's list, whose last child is the notification.
 HRESULT AccessibleControl::accNavigate(long direction, VARIANT start, VARIANT* end) {
     const bool fromPicture = pictureOf(start) != nullptr;
     const bool toLastPicture = form_ != nullptr && isSelf(start) && direction == NAVDIR_LASTCHILD &&

@@ -25,8 +25,9 @@ struct AccessibleTexts {
 // of its own: it offers only the interfaces it implements, so that no query leads a screen
 // reader to the platform's object and past the toolkit's texts. The window holds one reference
 // and lets go of the object when it goes; an object a screen reader still holds then answers
-// every question with CO_E_OBJNOTCONNECTED. A form's object also answers for the form's images,
-// which have no window, as children of its own after the child windows (PictureChildren.h).
+// every question with CO_E_OBJNOTCONNECTED. A form's object also answers for the form's images
+// and its notification, which have no window, as children of its own after the child windows
+// (PictureChildren.h).
 class AccessibleControl final : public IAccessible, public IOleWindow {
 public:
     // Read whenever a screen reader asks, so that it hears the texts as they are now.
@@ -88,7 +89,7 @@ public:
 private:
     ~AccessibleControl();
     bool overlays(const VARIANT& child, AccessibleTexts& texts) const;
-    // The form's image that the child names, while the window is there.
+    // The form's image or notification that the child names, while the window is there.
     const NativeControl* pictureOf(const VARIANT& child) const;
     // The platform object's answer while the window is there.
     template <typename Question> HRESULT standardAnswer(Question question) const;

@@ -69,6 +69,9 @@ Control::~Control() {
         if (form.pressed == this) {
             form.pressed = nullptr;
         }
+        if (form.notification == native_.get()) {
+            form.notification = nullptr;
+        }
     }
     if (native_->hwnd != nullptr) {
         SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);

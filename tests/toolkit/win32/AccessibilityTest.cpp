@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -305,23 +306,28 @@ protected:
     Held<IAccessible> object;
 };
 
+// The notification, which has no window either, comes last.
 TEST_F(PicturesForScreenReaders, ComeAfterTheChildWindowsTheTopmostFirst) {
     long count = 0;
     ASSERT_EQ(object.pointer->get_accChildCount(&count), S_OK);
-    // The button and the form's notification are its child windows.
+    // The button is the one child window.
     ASSERT_EQ(count, 4);
-    EXPECT_EQ(childOf(*pile).lVal, 3);
-    EXPECT_EQ(childOf(*table).lVal, 4);
-    EXPECT_EQ(nameOf(*object.pointer, childId(3)), "Stapel 1");
-    EXPECT_EQ(nameOf(*object.pointer, childId(4)), "Tisch");
-    for (const long picture : {3L, 4L}) {
+    EXPECT_EQ(childOf(*pile).lVal, 2);
+    EXPECT_EQ(childOf(*table).lVal, 3);
+    EXPECT_EQ(tk::accessibleChildOf(form.notification().native()), 4);
+    EXPECT_EQ(nameOf(*object.pointer, childId(2)), "Stapel 1");
+    EXPECT_EQ(nameOf(*object.pointer, childId(3)), "Tisch");
+    VARIANT role{};
+    ASSERT_EQ(object.pointer->get_accRole(childId(4), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_ALERT);
+    for (const long picture : {2L, 3L}) {
         IDispatch* own = nullptr;
         EXPECT_EQ(object.pointer->get_accChild(childId(picture), &own), S_FALSE);
         EXPECT_EQ(own, nullptr);
     }
     VARIANT next{};
-    ASSERT_EQ(object.pointer->accNavigate(NAVDIR_NEXT, childId(3), &next), S_OK);
-    EXPECT_EQ(next.lVal, 4);
+    ASSERT_EQ(object.pointer->accNavigate(NAVDIR_NEXT, childId(2), &next), S_OK);
+    EXPECT_EQ(next.lVal, 3);
     EXPECT_EQ(object.pointer->accNavigate(NAVDIR_NEXT, childId(4), &next), S_FALSE);
     EXPECT_EQ(next.vt, VT_EMPTY);
     ASSERT_EQ(object.pointer->accNavigate(NAVDIR_LASTCHILD, self(), &next), S_OK);
@@ -441,10 +447,11 @@ TEST_F(ScreenReaderOnWindows, ReadsABoxAsAnAlertWithItsDescription) {
     EXPECT_EQ(read.description, "Die 2 liegt auf Stapel 1. Summe 8.");
 }
 
-// News told at once is an alert of a hidden window, announced each time, the same news too.
-std::vector<HWND> alerts;
-void CALLBACK noteAlert(HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG, DWORD, DWORD) {
-    alerts.push_back(hwnd);
+// News told at once is an alert of a hidden child of the form's object, announced each time, the
+// same news too.
+std::vector<std::pair<HWND, LONG>> alerts;
+void CALLBACK noteAlert(HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG child, DWORD, DWORD) {
+    alerts.emplace_back(hwnd, child);
 }
 
 TEST_F(ScreenReaderOnWindows, AnnouncesNewsAsAnAlertOfItsOwn) {
@@ -457,8 +464,9 @@ TEST_F(ScreenReaderOnWindows, AnnouncesNewsAsAnAlertOfItsOwn) {
     form.announce("");
     processEvents();
     UnhookWinEvent(hook);
-    HWND news = tk::hwndOf(form.notification());
-    EXPECT_EQ(alerts, (std::vector<HWND>{news, news}));
+    const std::pair<HWND, LONG> news{tk::hwndOf(form),
+                                     tk::accessibleChildOf(form.notification().native())};
+    EXPECT_EQ(alerts, (std::vector<std::pair<HWND, LONG>>{news, news}));
     const Accessible read = accessibleOf(form.notification());
     EXPECT_EQ(read.description, "Die Werte sind 8, 11, 12, 15, 17, 18.");
     EXPECT_EQ(read.role, Role::Notification);
