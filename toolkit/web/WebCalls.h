@@ -32,7 +32,7 @@ void tk_show_form(int form, int width, int height);
 char* tk_program_file();
 void tk_announce(int notification, const char* news);
 
-void tk_paint(int handle, const std::uint32_t* pixels, int width, int height);
+void tk_paint(int handle, const std::uint8_t* rgba, int width, int height);
 void tk_text_extent(const char* text, int* size);
 void tk_render_text(std::uint32_t* pixels, int width, int height, int x, int y, const char* text,
                     int background, int ink);

@@ -31,6 +31,16 @@ await run('offline-chromium', site, (served) => startChromium(screen, served.ori
              'the reloaded page is not in its service worker\'s hands');
       await deal(context, 'press');
     });
+    await step('the page links its manifest, and Chromium finds it installable', async () => {
+      const manifest = await context.session.send('Page.getAppManifest');
+      expectEqual(new URL(manifest.url).pathname, '/quendelhof.webmanifest', 'the manifest');
+      expectEqual(manifest.errors, [], 'the manifest\'s errors');
+      const declared = JSON.parse(manifest.data);
+      expectEqual([declared.display, declared.theme_color], ['standalone', '#499946'],
+                  'how the app opens and its theme colour');
+      const { installabilityErrors } = await context.session.send('Page.getInstallabilityErrors');
+      expectEqual(installabilityErrors, [], 'what keeps it from being installed');
+    });
     await step('without the server the page opens and plays a table', async () => {
       await served.stop();
       const reached = await fetch(served.url).then(() => true, () => false);

@@ -3,8 +3,16 @@
 // takes them, so that nothing enters the program while it is busy or waiting for a box.
 mergeInto(LibraryManager.library, {
   $TkPage__deps: ['$stringToNewUTF8'],
+  $TkPage__postset: 'TkPage.waitForDocument();',
   $TkPage: {
     elements: [null],
+    // The program's script loads without waiting for the page; the program starts once the
+    // page's body is there to hold the window.
+    waitForDocument: function() {
+      if (document.readyState !== 'loading') return;
+      addRunDependency('tk-document');
+      document.addEventListener('DOMContentLoaded', () => removeRunDependency('tk-document'));
+    },
     add: function(element) {
       const handle = TkPage.elements.length;
       TkPage.elements.push(element);
@@ -161,7 +169,7 @@ mergeInto(LibraryManager.library, {
     document.title = text;
   },
 
-  tk_show_form__deps: ['$TkPage', '$TkPixels'],
+  tk_show_form__deps: ['$TkPage', '$TkPixels', '$TkPictures'],
   tk_show_form: function(handle, width, height) {
     const form = TkPage.element(handle);
     form.style.width = width + 'px';
@@ -169,6 +177,7 @@ mergeInto(LibraryManager.library, {
     form.dataset.width = String(width);
     form.hidden = false;
     TkPage.fitToScreen(form);
+    TkPictures.startUpDone();
     // What waits for the window's first frame (the service worker's install) starts from here.
     performance.mark('quendelhof-window-shown');
     if (!TkPage.resizing) {

@@ -1,5 +1,5 @@
 // Pictures on the page: each picture control is a canvas showing the program's own pixels
-// (0xAARRGGBB words) pixel for pixel, at the screen's pixel ratio without smoothing. Text for
+// pixel for pixel, at the screen's pixel ratio without smoothing. Text for
 // the pictures is drawn by the browser in the window font and made unsmoothed, as a screen font
 // of the desktop is: every pixel is either ink or background.
 mergeInto(LibraryManager.library, {
@@ -16,25 +16,19 @@ mergeInto(LibraryManager.library, {
       if (canvas.height < height) canvas.height = height;
       return canvas.getContext('2d', {willReadFrequently: true});
     },
-    // The pixels of the program in the byte order of the page's images: red, green, blue, alpha.
-    // One store a pixel instead of four, red and blue swapped in the word: the page's words are
-    // little-endian, as the program's memory is.
-    imageOf: function(pixels, width, height) {
-      const image = new ImageData(width, height);
-      const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-      const shown = new Uint32Array(image.data.buffer);
-      for (let i = 0; i < words.length; ++i) {
-        const word = words[i];
-        shown[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
-      }
-      return image;
+    // The program hands its pixels in the page's byte order (red, green, blue, alpha); the image
+    // takes a copy, as the program's memory may move when it grows.
+    imageOf: function(rgba, width, height) {
+      const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+      return new ImageData(bytes.slice(), width, height);
     },
     // The canvas covers the control; the picture stands at its own size in its top left
     // corner, and what it does not cover shows what lies beneath.
-    paint: function(canvas, pixels, width, height) {
-      canvas.tkImage = width > 0 && height > 0 ? TkPixels.imageOf(pixels, width, height) : null;
+    paint: function(canvas, rgba, width, height) {
+      canvas.tkImage = width > 0 && height > 0 ? TkPixels.imageOf(rgba, width, height) : null;
       TkPixels.show(canvas);
     },
+    // A canvas sized anew is clear; one that was never drawn on needs no context to stay clear.
     show: function(canvas) {
       const ratio = TkPixels.ratio();
       const wide = Math.max(1, Math.round((parseInt(canvas.style.width, 10) || 0) * ratio));
@@ -42,10 +36,13 @@ mergeInto(LibraryManager.library, {
       if (canvas.width !== wide || canvas.height !== high) {
         canvas.width = wide;
         canvas.height = high;
+        canvas.tkDrawn = false;
       }
-      const shown = canvas.getContext('2d');
-      shown.clearRect(0, 0, canvas.width, canvas.height);
       const image = canvas.tkImage;
+      if (!image && !canvas.tkDrawn) return;
+      const shown = canvas.getContext('2d');
+      if (canvas.tkDrawn) shown.clearRect(0, 0, canvas.width, canvas.height);
+      canvas.tkDrawn = Boolean(image);
       if (!image) return;
       if (ratio === 1) {
         shown.putImageData(image, 0, 0);
@@ -67,9 +64,9 @@ mergeInto(LibraryManager.library, {
   },
 
   tk_paint__deps: ['$TkPage', '$TkPixels'],
-  tk_paint: function(handle, pixels, width, height) {
+  tk_paint: function(handle, rgba, width, height) {
     const canvas = TkPage.element(handle);
-    if (canvas) TkPixels.paint(canvas, pixels, width, height);
+    if (canvas) TkPixels.paint(canvas, rgba, width, height);
   },
 
   tk_text_extent__deps: ['$TkPixels'],
