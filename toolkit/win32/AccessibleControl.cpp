@@ -2,6 +2,7 @@
 
 #include "AccessibilityLibraries.h"
 #include "Form.h"
+#include "PictureChildren.h"
 #include "WideText.h"
 
 #include <utility>
@@ -25,6 +26,18 @@ HRESULT textAnswer(const std::string& text, BSTR* answer) {
     *answer =
         accessibilityLibraries()->sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+// A text that a control without a window has not been given is none.
+HRESULT optionalTextAnswer(const std::string& text, BSTR* answer) {
+    if (!text.empty()) {
+        return textAnswer(text, answer);
+    }
+    if (answer == nullptr) {
+        return E_INVALIDARG;
+    }
+    *answer = nullptr;
+    return S_FALSE;
 }
 
 // Each kind of control says what it is, whatever the platform's object for its window class
@@ -61,12 +74,14 @@ AccessibleTexts textsOf(const NativeControl& native) {
 
 } // namespace
 
-AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source source)
+AccessibleControl::AccessibleControl(HWND hwnd, IAccessible* standard, Source source,
+                                     const NativeControl* form)
     : source_(std::move(source))
     , hwnd_(hwnd)
-    , standard_(standard) {}
+    , standard_(standard)
+    , form_(form) {}
 
-AccessibleControl* AccessibleControl::create(HWND hwnd, Source source) {
+AccessibleControl* AccessibleControl::create(HWND hwnd, Source source, const NativeControl* form) {
     const AccessibilityLibraries* libraries = accessibilityLibraries();
     IAccessible* standard = nullptr;
     if (libraries == nullptr ||
@@ -74,7 +89,7 @@ AccessibleControl* AccessibleControl::create(HWND hwnd, Source source) {
                                                     reinterpret_cast<void**>(&standard)))) {
         return nullptr;
     }
-    return new AccessibleControl(hwnd, standard, std::move(source));
+    return new AccessibleControl(hwnd, standard, std::move(source), form);
 }
 
 AccessibleControl::~AccessibleControl() {
@@ -85,6 +100,7 @@ AccessibleControl::~AccessibleControl() {
 
 void AccessibleControl::detach() {
     source_ = nullptr;
+    form_ = nullptr;
     standard_->Release();
     standard_ = nullptr;
     Release();
@@ -96,6 +112,13 @@ bool AccessibleControl::overlays(const VARIANT& child, AccessibleTexts& texts) c
     }
     texts = source_();
     return true;
+}
+
+const NativeControl* AccessibleControl::pictureOf(const VARIANT& child) const {
+    if (form_ == nullptr || child.vt != VT_I4 || child.lVal <= 0) {
+        return nullptr;
+    }
+    return pictureOfChild(*form_, child.lVal);
 }
 
 template <typename Question> HRESULT AccessibleControl::standardAnswer(Question question) const {
@@ -165,14 +188,33 @@ HRESULT AccessibleControl::get_accParent(IDispatch** parent) {
     return standardAnswer([&](IAccessible& standard) { return standard.get_accParent(parent); });
 }
 HRESULT AccessibleControl::get_accChildCount(long* count) {
+    if (form_ != nullptr) {
+        if (count == nullptr) {
+            return E_POINTER;
+        }
+        *count = accessibleChildCount(*form_);
+        return S_OK;
+    }
     return standardAnswer([&](IAccessible& standard) { return standard.get_accChildCount(count); });
 }
+// A control without a window is a child without an object of its own: the form's object
+// answers for it.
 HRESULT AccessibleControl::get_accChild(VARIANT child, IDispatch** object) {
+    if (pictureOf(child) != nullptr) {
+        if (object == nullptr) {
+            return E_POINTER;
+        }
+        *object = nullptr;
+        return S_FALSE;
+    }
     return standardAnswer(
         [&](IAccessible& standard) { return standard.get_accChild(child, object); });
 }
 
 HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
+    if (const NativeControl* picture = pictureOf(child)) {
+        return optionalTextAnswer(picture->accessibleName, name);
+    }
     AccessibleTexts texts;
     if (overlays(child, texts) && !texts.name.empty()) {
         return textAnswer(texts.name, name);
@@ -181,11 +223,17 @@ HRESULT AccessibleControl::get_accName(VARIANT child, BSTR* name) {
 }
 
 HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
+    if (pictureOf(child) != nullptr) {
+        return optionalTextAnswer({}, value);
+    }
     return standardAnswer(
         [&](IAccessible& standard) { return standard.get_accValue(child, value); });
 }
 
 HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) {
+    if (const NativeControl* picture = pictureOf(child)) {
+        return optionalTextAnswer(picture->accessibleDescription, description);
+    }
     AccessibleTexts texts;
     if (overlays(child, texts) && !texts.description.empty()) {
         return textAnswer(texts.description, description);
@@ -196,6 +244,11 @@ HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) 
 
 HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
     AccessibleTexts texts;
+    if (const NativeControl* picture = pictureOf(child); picture != nullptr && role != nullptr) {
+        role->vt = VT_I4;
+        role->lVal = textsOf(*picture).role;
+        return S_OK;
+    }
     if (overlays(child, texts) && texts.role != 0 && role != nullptr) {
         role->vt = VT_I4;
         role->lVal = texts.role;
@@ -206,6 +259,12 @@ HRESULT AccessibleControl::get_accRole(VARIANT child, VARIANT* role) {
 
 // A control that cannot take the focus (hidden, or told not to) says so, whatever its kind.
 HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
+    if (const NativeControl* picture = pictureOf(child); picture != nullptr && state != nullptr) {
+        const bool shown = picture->visible && IsWindowVisible(hwnd_) != FALSE;
+        state->vt = VT_I4;
+        state->lVal = shown ? 0 : STATE_SYSTEM_INVISIBLE;
+        return S_OK;
+    }
     const HRESULT answer =
         standardAnswer([&](IAccessible& standard) { return standard.get_accState(child, state); });
     AccessibleTexts texts;
@@ -217,6 +276,9 @@ HRESULT AccessibleControl::get_accState(VARIANT child, VARIANT* state) {
     return answer;
 }
 HRESULT AccessibleControl::get_accHelp(VARIANT child, BSTR* help) {
+    if (pictureOf(child) != nullptr) {
+        return optionalTextAnswer({}, help);
+    }
     return standardAnswer([&](IAccessible& standard) { return standard.get_accHelp(child, help); });
 }
 HRESULT AccessibleControl::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
@@ -224,6 +286,9 @@ HRESULT AccessibleControl::get_accHelpTopic(BSTR* file, VARIANT child, long* top
         [&](IAccessible& standard) { return standard.get_accHelpTopic(file, child, topic); });
 }
 HRESULT AccessibleControl::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+    if (pictureOf(child) != nullptr) {
+        return optionalTextAnswer({}, shortcut);
+    }
     return standardAnswer(
         [&](IAccessible& standard) { return standard.get_accKeyboardShortcut(child, shortcut); });
 }
@@ -235,6 +300,9 @@ HRESULT AccessibleControl::get_accSelection(VARIANT* children) {
         [&](IAccessible& standard) { return standard.get_accSelection(children); });
 }
 HRESULT AccessibleControl::get_accDefaultAction(VARIANT child, BSTR* action) {
+    if (pictureOf(child) != nullptr) {
+        return optionalTextAnswer({}, action);
+    }
     return standardAnswer(
         [&](IAccessible& standard) { return standard.get_accDefaultAction(child, action); });
 }
@@ -243,17 +311,60 @@ HRESULT AccessibleControl::accSelect(long flags, VARIANT child) {
 }
 HRESULT AccessibleControl::accLocation(long* left, long* top, long* width, long* height,
                                        VARIANT child) {
+    if (const NativeControl* picture = pictureOf(child)) {
+        if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
+            return E_POINTER;
+        }
+        RECT area = areaOf(*picture);
+        MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        *left = area.left;
+        *top = area.top;
+        *width = area.right - area.left;
+        *height = area.bottom - area.top;
+        return S_OK;
+    }
     return standardAnswer([&](IAccessible& standard) {
         return standard.accLocation(left, top, width, height, child);
     });
 }
+// From a control without a window the next and the previous child are those beside it in the
+// form's list, whose last child is the notification.
 HRESULT AccessibleControl::accNavigate(long direction, VARIANT start, VARIANT* end) {
-    return standardAnswer(
-        [&](IAccessible& standard) { return standard.accNavigate(direction, start, end); });
+    const bool fromPicture = pictureOf(start) != nullptr;
+    const bool toLastPicture = form_ != nullptr && isSelf(start) && direction == NAVDIR_LASTCHILD &&
+                               pictureOfChild(*form_, accessibleChildCount(*form_)) != nullptr;
+    if (!fromPicture && !toLastPicture) {
+        return standardAnswer(
+            [&](IAccessible& standard) { return standard.accNavigate(direction, start, end); });
+    }
+    if (end == nullptr) {
+        return E_POINTER;
+    }
+    long next = 0;
+    if (toLastPicture) {
+        next = accessibleChildCount(*form_);
+    } else if (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS) {
+        next = start.lVal + (direction == NAVDIR_NEXT ? 1 : -1);
+    }
+    if (next < 1 || next > accessibleChildCount(*form_)) {
+        end->vt = VT_EMPTY;
+        return S_FALSE;
+    }
+    end->vt = VT_I4;
+    end->lVal = next;
+    return S_OK;
 }
+
+// A point on the form outside its child windows may lie on one of its images.
 HRESULT AccessibleControl::accHitTest(long left, long top, VARIANT* child) {
-    return standardAnswer(
+    const HRESULT answer = standardAnswer(
         [&](IAccessible& standard) { return standard.accHitTest(left, top, child); });
+    if (answer == S_OK && form_ != nullptr && child != nullptr && isSelf(*child)) {
+        POINT at{left, top};
+        ScreenToClient(hwnd_, &at);
+        child->lVal = pictureChildAt(*form_, at);
+    }
+    return answer;
 }
 HRESULT AccessibleControl::accDoDefaultAction(VARIANT child) {
     return standardAnswer(
@@ -297,8 +408,9 @@ bool answerGetObject(NativeControl& native, WPARAM wParam, LPARAM lParam, LRESUL
         return false;
     }
     if (native.accessible == nullptr) {
-        native.accessible =
-            AccessibleControl::create(native.hwnd, [&native] { return textsOf(native); });
+        native.accessible = AccessibleControl::create(
+            native.hwnd, [&native] { return textsOf(native); },
+            native.kind == ControlKind::Form ? &native : nullptr);
     }
     return answerGetObject(native.accessible, wParam, lParam, result);
 }

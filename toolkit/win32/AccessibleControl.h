@@ -25,20 +25,24 @@ struct AccessibleTexts {
 // of its own: it offers only the interfaces it implements, so that no query leads a screen
 // reader to the platform's object and past the toolkit's texts. The window holds one reference
 // and lets go of the object when it goes; an object a screen reader still holds then answers
-// every question with CO_E_OBJNOTCONNECTED.
+// every question with CO_E_OBJNOTCONNECTED. A form's object also answers for the form's images
+// and its notification, which have no window, as children of its own after the child windows
+// (PictureChildren.h).
 class AccessibleControl final : public IAccessible, public IOleWindow {
 public:
     // Read whenever a screen reader asks, so that it hears the texts as they are now.
     using Source = std::function<AccessibleTexts()>;
-    AccessibleControl(HWND hwnd, IAccessible* standard, Source source);
+    AccessibleControl(HWND hwnd, IAccessible* standard, Source source,
+                      const NativeControl* form = nullptr);
     AccessibleControl(const AccessibleControl&) = delete;
     AccessibleControl& operator=(const AccessibleControl&) = delete;
 
     // Its window is gone: let go of the platform's object and of this reference.
     void detach();
 
-    // The object for the window, or null where the platform has none.
-    static AccessibleControl* create(HWND hwnd, Source source);
+    // The object for the window, or null where the platform has none. `form` is given for a
+    // form's window.
+    static AccessibleControl* create(HWND hwnd, Source source, const NativeControl* form = nullptr);
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
@@ -85,12 +89,15 @@ public:
 private:
     ~AccessibleControl();
     bool overlays(const VARIANT& child, AccessibleTexts& texts) const;
+    // The form's image or notification that the child names, while the window is there.
+    const NativeControl* pictureOf(const VARIANT& child) const;
     // The platform object's answer while the window is there.
     template <typename Question> HRESULT standardAnswer(Question question) const;
 
     Source source_;
     HWND hwnd_;
     IAccessible* standard_;
+    const NativeControl* form_;
     ULONG references_ = 1;
 };
 

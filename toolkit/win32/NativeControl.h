@@ -16,8 +16,11 @@ class AccessibleControl;
 enum class ControlKind { Form, Button, Memo, Image, Notification };
 
 // On Windows a control is a window: a top-level one for a form, a child of the form's window for
-// the others. The toolkit control owns it. Places and sizes are kept in the layout's pixels (at
-// 96 dots per inch) and scaled to the window's DPI only where they meet the window.
+// the others, except an image, which the form paints in its own client area beneath the child
+// windows (FormPictures.h), and the notification, which only a screen reader finds
+// (PictureChildren.h). The toolkit control owns its window. Places and sizes are kept in the
+// layout's pixels (at 96 dots per inch) and scaled to the window's DPI only where they meet the
+// window.
 struct NativeControl {
     NativeControl(ControlKind controlKind, Control& owner, Form* ownerForm)
         : kind(controlKind)
@@ -48,13 +51,13 @@ struct NativeControl {
     Color color = White;
     HBRUSH brush = nullptr;
 
-    // An image: the left button went down on it.
-    bool pressed = false;
-
-    // A form: its window's dots per inch, font, focused control and client size.
+    // A form: its window's dots per inch, font, focused control, the image the left button went
+    // down on, its notification while it has one, and client size.
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     HFONT font = nullptr;
     Control* focus = nullptr;
+    Control* pressed = nullptr;
+    const NativeControl* notification = nullptr;
     Size clientSize;
     bool sized = false;
     Point position;
@@ -71,6 +74,12 @@ struct NativeControl {
 inline HWND hwndOf(const Control& control) {
     return control.native().hwnd;
 }
+
+// The window a control shows in: its own, or its form's for an image or the notification.
+HWND windowOf(const NativeControl& native);
+
+// Where the control lies in the client area of windowOf, at that window's DPI.
+RECT areaOf(const NativeControl& native);
 
 // The toolkit control behind one of its windows; null for any other window.
 NativeControl* nativeOf(HWND hwnd);

@@ -1,7 +1,6 @@
 #include "Platform.h"
 
 #include "FormProcedure.h"
-#include "ImageProcedure.h"
 #include "StartFailure.h"
 
 #include <commctrl.h>
@@ -19,16 +18,12 @@ void registerClasses() {
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     // The program's icon, where the executable carries one (resource 1); else Windows' own.
     form.hIcon = LoadIconW(moduleInstance(), MAKEINTRESOURCEW(1));
+    // Its small size is loaded here too: one Windows would otherwise copy from the large one.
+    form.hIconSm = static_cast<HICON>(LoadImageW(moduleInstance(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     form.lpszClassName = FormClass;
     checkedStep(RegisterClassExW(&form), "RegisterClassExW");
-
-    WNDCLASSEXW image{};
-    image.cbSize = sizeof(image);
-    image.lpfnWndProc = imageProcedure;
-    image.hInstance = moduleInstance();
-    image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    image.lpszClassName = ImageClass;
-    checkedStep(RegisterClassExW(&image), "RegisterClassExW");
 }
 
 } // namespace

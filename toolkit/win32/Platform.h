@@ -5,12 +5,11 @@
 namespace tk {
 
 // Once per process, before the first window: per-monitor DPI awareness (v2), the common
-// controls and the toolkit's own window classes. COM waits for the first screen reader
+// controls and the toolkit's own window class. COM waits for the first screen reader
 // (accessibilityLibraries).
 void initializePlatform();
 
 inline constexpr const wchar_t* FormClass = L"QuendelhofForm";
-inline constexpr const wchar_t* ImageClass = L"QuendelhofImage";
 
 HINSTANCE moduleInstance();
 

@@ -1,7 +1,9 @@
 #include "AccessibleControl.h"
 #include "ChildWindow.h"
 #include "Form.h"
+#include "FormPictures.h"
 #include "NativeControl.h"
+#include "PictureChildren.h"
 #include "Platform.h"
 #include "WideText.h"
 
@@ -14,6 +16,37 @@ NativeControl* nativeOf(HWND hwnd) {
                ? nullptr
                : reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
+
+HWND windowOf(const NativeControl& native) {
+    return native.hwnd != nullptr ? native.hwnd : native.form->native().hwnd;
+}
+
+RECT areaOf(const NativeControl& native) {
+    if (native.hwnd != nullptr) {
+        RECT client{};
+        GetClientRect(native.hwnd, &client);
+        return client;
+    }
+    const UINT dpi = native.form->native().dpi;
+    const Rect& area = native.bounds;
+    const int left = scaled(area.left, dpi);
+    const int top = scaled(area.top, dpi);
+    return {left, top, left + scaled(area.width, dpi), top + scaled(area.height, dpi)};
+}
+
+namespace {
+
+// What a screen reader is told of a change to the control: on its own window, or as a child of
+// its form's object.
+void notifyScreenReader(DWORD event, const NativeControl& native) {
+    if (native.hwnd != nullptr) {
+        NotifyWinEvent(event, native.hwnd, OBJID_CLIENT, CHILDID_SELF);
+    } else {
+        NotifyWinEvent(event, windowOf(native), OBJID_CLIENT, accessibleChildOf(native));
+    }
+}
+
+} // namespace
 
 Control::Control() = default;
 
@@ -33,10 +66,18 @@ Control::~Control() {
         if (form.focus == this) {
             form.focus = nullptr;
         }
+        if (form.pressed == this) {
+            form.pressed = nullptr;
+        }
+        if (form.notification == native_.get()) {
+            form.notification = nullptr;
+        }
     }
     if (native_->hwnd != nullptr) {
         SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
         DestroyWindow(native_->hwnd);
+    } else if (native_->visible) {
+        repaintPicture(*native_);
     }
     if (native_->brush != nullptr) {
         DeleteObject(native_->brush);
@@ -54,6 +95,12 @@ void Control::setBounds(int left, int top, int width, int height) {
     if (native_->kind == ControlKind::Form) {
         static_cast<Form*>(this)->setInitialPosition(left, top);
         static_cast<Form*>(this)->setClientSize(width, height);
+        return;
+    }
+    if (native_->hwnd == nullptr) {
+        repaintPicture(*native_);
+        native_->bounds = {left, top, width, height};
+        repaintPicture(*native_);
         return;
     }
     native_->bounds = {left, top, width, height};
@@ -80,6 +127,14 @@ void Control::setVisible(bool visible) {
         native_->visible = visible;
         return;
     }
+    if (native_->hwnd == nullptr) {
+        if (native_->visible != visible) {
+            native_->visible = visible;
+            repaintPicture(*native_);
+            notifyScreenReader(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, *native_);
+        }
+        return;
+    }
     native_->visible = visible;
     ShowWindow(native_->hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
@@ -103,18 +158,23 @@ void Control::setFocusable(bool focusable) {
 }
 
 bool Control::focusable() const {
-    return native_->focusable && IsWindowEnabled(native_->hwnd) != FALSE;
+    return native_->focusable && native_->hwnd != nullptr &&
+           IsWindowEnabled(native_->hwnd) != FALSE;
 }
 
 bool Control::hasFocus() const {
-    return GetFocus() == native_->hwnd;
+    return native_->hwnd != nullptr && GetFocus() == native_->hwnd;
 }
 
 // The form remembers the control, and gives it the focus whenever its window is activated; a
-// hidden window's control gets it when the window is shown.
+// hidden window's control gets it when the window is shown. A control without a window of its
+// own takes no focus.
 void Control::setFocus() {
     if (native_->kind == ControlKind::Form) {
         SetFocus(native_->hwnd);
+        return;
+    }
+    if (native_->hwnd == nullptr) {
         return;
     }
     native_->form->native().focus = this;
@@ -127,14 +187,14 @@ void Control::setFocus() {
 void Control::setAccessibleName(const std::string& name) {
     if (native_->accessibleName != name) {
         native_->accessibleName = name;
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, native_->hwnd, OBJID_CLIENT, CHILDID_SELF);
+        notifyScreenReader(EVENT_OBJECT_NAMECHANGE, *native_);
     }
 }
 
 void Control::setAccessibleDescription(const std::string& description) {
     if (native_->accessibleDescription != description) {
         native_->accessibleDescription = description;
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, native_->hwnd, OBJID_CLIENT, CHILDID_SELF);
+        notifyScreenReader(EVENT_OBJECT_DESCRIPTIONCHANGE, *native_);
     }
 }
 

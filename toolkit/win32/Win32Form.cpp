@@ -3,6 +3,7 @@
 #include "AccessibleControl.h"
 #include "Button.h"
 #include "ChildWindow.h"
+#include "FormPictures.h"
 #include "FormProcedure.h"
 #include "Handlers.h"
 #include "Memo.h"
@@ -79,9 +80,12 @@ void changeDpi(NativeControl& form, UINT dpi, const RECT* suggested) {
     form.font = createWindowFont(dpi, true);
     for (const auto& control : formOf(form).controls()) {
         NativeControl& child = control->native();
-        SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), TRUE);
-        placeChild(child);
+        if (child.hwnd != nullptr) {
+            SendMessageW(child.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), TRUE);
+            placeChild(child);
+        }
     }
+    InvalidateRect(form.hwnd, nullptr, FALSE);
     if (old != nullptr) {
         DeleteObject(old);
     }
@@ -98,6 +102,13 @@ void changeDpi(NativeControl& form, UINT dpi, const RECT* suggested) {
 NativeControl* controlOnForm(HWND child) {
     NativeControl* const native = nativeOf(child);
     return native != nullptr && native->kind != ControlKind::Form ? native : nullptr;
+}
+
+void paint(NativeControl& form) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(form.hwnd, &paint);
+    paintFormArea(dc, form, paint.rcPaint);
+    EndPaint(form.hwnd, &paint);
 }
 
 void giveFocusBack(NativeControl& form) {
@@ -135,6 +146,25 @@ LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     switch (message) {
+    // The form paints its background with its images (FormPictures.h).
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paint(*form);
+        return 0;
+    case WM_PRINTCLIENT: {
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        paintFormArea(reinterpret_cast<HDC>(wParam), *form, client);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (handlePictureClick(*form, message, lParam)) {
+            return 0;
+        }
+        break;
     case WM_COMMAND:
         // Only the toolkit's buttons click: a notification with the same code from any other
         // child (a STATIC with SS_NOTIFY sends it too) is no click.

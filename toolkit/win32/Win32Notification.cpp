@@ -1,36 +1,16 @@
 #include "Notification.h"
 
-#include "AccessibleControl.h"
-#include "ChildWindow.h"
 #include "Form.h"
+#include "NativeControl.h"
+#include "PictureChildren.h"
 
 namespace tk {
 
-namespace {
-
-// A hidden window of its own that answers a screen reader with its object (an alert) and
-// nothing else.
-LRESULT CALLBACK notificationProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    NativeControl* const native = nativeOf(hwnd);
-    if (native != nullptr && message == WM_GETOBJECT) {
-        LRESULT result = 0;
-        if (answerGetObject(*native, wParam, lParam, result)) {
-            return result;
-        }
-    }
-    return native != nullptr
-               ? CallWindowProcW(native->classProcedure, hwnd, message, wParam, lParam)
-               : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-} // namespace
-
+// No window: a screen reader finds it as a hidden child of its form's object (PictureChildren.h).
 Notification::Notification(Form& owner) {
     auto native = std::make_unique<NativeControl>(ControlKind::Notification, *this, &owner);
-    createChildWindow(*native, L"STATIC", 0);
-    subclass(*native, notificationProcedure);
     native->visible = false;
-    ShowWindow(native->hwnd, SW_HIDE);
+    owner.native().notification = native.get();
     attach(std::move(native));
 }
 
@@ -40,7 +20,8 @@ void Notification::announce(const std::string& news) {
         return;
     }
     setAccessibleDescription(news);
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, native().hwnd, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, windowOf(native()), OBJID_CLIENT,
+                   accessibleChildOf(native()));
 }
 
 } // namespace tk

@@ -1,4 +1,4 @@
-// Pictures on Windows: an image window shows its bitmap's own pixels, scaled as a whole at a
+// Pictures on Windows: an image shows its bitmap's own pixels, scaled as a whole at a
 // higher DPI, and takes clicks; text drawn into a bitmap is GDI's, unsmoothed.
 #include "Driver.h"
 

@@ -1,11 +1,13 @@
 // The neutral test driver on Windows: real input through SendInput (which wine, too, queues as
 // hardware input for the foreground window), the message queue pumped as a running program's
-// would be, and pixels read back from the window's device context.
+// would be, and pixels read back from the window's device context. An image has no window: it
+// is found where it lies on its form's, and read as a child of the form's object.
 #include "Driver.h"
 
 #include "Form.h"
 #include "NativeBox.h"
 #include "NativeControl.h"
+#include "PictureChildren.h"
 
 #include <oleacc.h>
 #include <windows.h>
@@ -160,21 +162,28 @@ void moveMouse(POINT to) {
     processEvents();
 }
 
-void clickAt(HWND hwnd) {
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    const POINT middle = onScreen(hwnd, {client.right / 2, client.bottom / 2});
+// A click in the middle of an area of the window's client area.
+void clickAt(HWND hwnd, const RECT& area) {
+    const POINT middle =
+        onScreen(hwnd, {(area.left + area.right) / 2, (area.top + area.bottom) / 2});
     moveMouse(middle);
     mouseButton(MouseButton::Left, false, middle);
     mouseButton(MouseButton::Left, true, middle);
 }
 
-// The scale of the layout where the control stands: points in the control are given in the
-// layout's pixels.
-Point scaledPoint(const Control& control, Point at) {
-    const UINT dpi = GetDpiForWindow(hwndOf(control));
-    return {MulDiv(at.x, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
-            MulDiv(at.y, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
+void clickAt(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    clickAt(hwnd, client);
+}
+
+// A point in the control, given in the layout's pixels, in the client area of the window it
+// shows in, at that window's scale.
+Point pointInWindow(const Control& control, Point at) {
+    const UINT dpi = GetDpiForWindow(windowOf(control.native()));
+    const RECT area = areaOf(control.native());
+    return {area.left + MulDiv(at.x, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI),
+            area.top + MulDiv(at.y, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI)};
 }
 
 std::string utf8(const wchar_t* text, int length) {
@@ -215,9 +224,9 @@ Role roleOf(long role) {
     }
 }
 
-// What a screen reader gets from the window's client area, as it asks for it: through
-// WM_GETOBJECT, which AccessibleObjectFromWindow sends.
-Accessible accessibleOfWindow(HWND hwnd) {
+// What a screen reader gets from the window's client area, or from one of its children without a
+// window, as it asks for it: through WM_GETOBJECT, which AccessibleObjectFromWindow sends.
+Accessible accessibleOfWindow(HWND hwnd, long child = CHILDID_SELF) {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT),
                                           __uuidof(IAccessible),
@@ -226,7 +235,7 @@ Accessible accessibleOfWindow(HWND hwnd) {
     }
     VARIANT self{};
     self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    self.lVal = child;
     Accessible read;
     BSTR text = nullptr;
     if (SUCCEEDED(object->get_accName(self, &text))) {
@@ -271,13 +280,13 @@ void processEvents() {
 }
 
 void click(const Control& control) {
-    clickAt(hwndOf(control));
+    clickAt(windowOf(control.native()), areaOf(control.native()));
 }
 
 void pressAndRelease(const Control& control, MouseButton button, Point press, Point release) {
-    HWND hwnd = hwndOf(control);
-    const POINT down = onScreen(hwnd, scaledPoint(control, press));
-    const POINT up = onScreen(hwnd, scaledPoint(control, release));
+    HWND hwnd = windowOf(control.native());
+    const POINT down = onScreen(hwnd, pointInWindow(control, press));
+    const POINT up = onScreen(hwnd, pointInWindow(control, release));
     moveMouse(down);
     mouseButton(button, false, down);
     moveMouse(up);
@@ -343,14 +352,13 @@ bool boxIsOpen(const ShownBox& box) {
 // What the window's device context holds where the control is: with wine, as on Windows, that
 // is the window's own surface, whatever lies over it on the screen.
 Bitmap grab(const Control& control) {
-    HWND hwnd = hwndOf(control);
+    HWND hwnd = windowOf(control.native());
     RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     processEvents();
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    const int width = client.right;
-    const int height = client.bottom;
+    const RECT area = areaOf(control.native());
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
     Bitmap shot(width, height, Black);
     if (shot.empty()) {
         return shot;
@@ -367,7 +375,7 @@ Bitmap grab(const Control& control) {
     void* bits = nullptr;
     HBITMAP section = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(memory, section);
-    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, window, area.left, area.top, SRCCOPY);
     GdiFlush();
     const auto* pixels = static_cast<const Pixel*>(bits);
     for (int y = 0; y < height; ++y) {
@@ -408,7 +416,10 @@ void clearClipboard() {
 // Windows has no role of a notification: the toolkit's notification is an alert that no box
 // shows.
 Accessible accessibleOf(const Control& control) {
-    Accessible read = accessibleOfWindow(hwndOf(control));
+    const NativeControl& native = control.native();
+    Accessible read = native.hwnd != nullptr
+                          ? accessibleOfWindow(native.hwnd)
+                          : accessibleOfWindow(windowOf(native), accessibleChildOf(native));
     if (control.native().kind == ControlKind::Notification && read.role == Role::Alert) {
         read.role = Role::Notification;
     }
