@@ -132,12 +132,15 @@ TEST(Win32Form, AClickNotificationFromAChildThatIsNoButtonClicksNothing) {
     form.wide->onClick = [&clicks](tk::Control*) { ++clicks; };
     form.table->onClick = [&clicks](tk::Control*) { ++clicks; };
     showActive(form);
-    for (const tk::Control* sender :
-         {static_cast<const tk::Control*>(form.table), static_cast<const tk::Control*>(form.memo),
-          static_cast<const tk::Control*>(&form.notification())}) {
+    // A static text that notifies sends the code too; the pictures have no window to send it.
+    HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOTIFY, 0, 0, 10, 10,
+                                 tk::hwndOf(form), nullptr, nullptr, nullptr);
+    ASSERT_NE(label, nullptr);
+    for (HWND sender : {label, tk::hwndOf(*form.memo), HWND{}}) {
         SendMessageW(tk::hwndOf(form), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(tk::hwndOf(*sender)));
+                     reinterpret_cast<LPARAM>(sender));
     }
+    DestroyWindow(label);
     EXPECT_EQ(clicks, 0);
     SendMessageW(tk::hwndOf(form), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
                  reinterpret_cast<LPARAM>(tk::hwndOf(*form.wide)));
