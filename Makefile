@@ -75,7 +75,7 @@ windows: build-release build-debug
 	cmake --build --preset windows-release -j $(JOBS) --target quendelhof
 	bash scripts/windows-package.sh --exe build/windows-release/window/quendelhof.exe \
 		--draw-pictures build/release/pictures/draw-pictures --version $(VERSION) \
-		--icon build/windows-release/window/resources/pictures/quendelhof.ico --out build
+		--icon build/windows-release/resources/pictures/quendelhof.ico --out build
 
 # The Windows window beside the Linux one in docs/, taken under wine after a real table.
 screenshot-windows: windows
