@@ -6,6 +6,7 @@
 import { startChromium } from './lib/browsers.mjs';
 import { expect, expectEqual, run, siteAndOptions } from './lib/run.mjs';
 import { closeBox, DrawButton, nextBox, openPage } from './lib/player.mjs';
+import { Failing } from './lib/picture-errors.mjs';
 import { deal, expectTableShows } from './lib/play.mjs';
 
 const { site } = siteAndOptions();
@@ -13,28 +14,9 @@ const screen = { width: 800, height: 600, dpr: 1, touch: false };
 const StartPictures = ['blank.bmp', 'blank2.bmp'];
 
 const Failures = [
-  {
-    what: 'the piles\' picture removed',
-    file: 'blank.bmp',
-    change: (served) => served.remove('blank.bmp'),
-    error: 'Datei blank.bmp kann nicht geöffnet werden.',
-    logs: ({ text, url }) => url.endsWith('/blank.bmp') && /status of 404/.test(text),
-  },
-  {
-    what: 'the table\'s picture cut short',
-    file: 'blank2.bmp',
-    change: (served) => {
-      const whole = served.original('blank2.bmp');
-      served.write('blank2.bmp', whole.subarray(0, whole.length >> 1));
-    },
-    error: 'Stream-Lesefehler.',
-  },
-  {
-    what: 'the piles\' picture no bitmap',
-    file: 'blank.bmp',
-    change: (served) => served.write('blank.bmp', Buffer.from('Das ist kein Bild.\n')),
-    error: 'Bitmap ist ungültig.',
-  },
+  { what: 'the piles\' picture removed', ...Failing.removed('blank.bmp') },
+  { what: 'the table\'s picture cut short', ...Failing.cutShort('blank2.bmp') },
+  { what: 'the piles\' picture no bitmap', ...Failing.noBitmap('blank.bmp') },
 ];
 
 function countRequests(session) {

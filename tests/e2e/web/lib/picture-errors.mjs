@@ -6,30 +6,34 @@ import { deal, expectCardsOnEveryPile, expectTableShows, placeBothBonusCards } f
 import { BelowDealtCards, cardPixelsOfPiles } from './pixels.mjs';
 import { firstRead } from './table.mjs';
 
-const Cases = [
-  {
-    what: 'a card picture removed',
-    file: '3.bmp',
-    change: (served) => served.remove('3.bmp'),
-    error: 'Datei 3.bmp kann nicht geöffnet werden.',
+// The ways a served picture file fails, each with the box it brings.
+export const Failing = {
+  removed: (file) => ({
+    file,
+    change: (served) => served.remove(file),
+    error: `Datei ${file} kann nicht geöffnet werden.`,
     // The browser logs the failed request itself.
-    logs: ({ text, url }) => url.endsWith('/3.bmp') && /status of 404/.test(text),
-  },
-  {
-    what: 'a card picture that is no bitmap',
-    file: '5.bmp',
-    change: (served) => served.write('5.bmp', Buffer.from('Das ist kein Bild.\n')),
+    logs: ({ text, url }) => url.endsWith(`/${file}`) && /status of 404/.test(text),
+  }),
+  noBitmap: (file) => ({
+    file,
+    change: (served) => served.write(file, Buffer.from('Das ist kein Bild.\n')),
     error: 'Bitmap ist ungültig.',
-  },
-  {
-    what: 'a card picture cut short',
-    file: '6.bmp',
+  }),
+  cutShort: (file) => ({
+    file,
     change: (served) => {
-      const whole = served.original('6.bmp');
-      served.write('6.bmp', whole.subarray(0, whole.length >> 1));
+      const whole = served.original(file);
+      served.write(file, whole.subarray(0, whole.length >> 1));
     },
     error: 'Stream-Lesefehler.',
-  },
+  }),
+};
+
+const Cases = [
+  { what: 'a card picture removed', ...Failing.removed('3.bmp') },
+  { what: 'a card picture that is no bitmap', ...Failing.noBitmap('5.bmp') },
+  { what: 'a card picture cut short', ...Failing.cutShort('6.bmp') },
   {
     what: 'an empty picture of the empty slot',
     file: '0.bmp',
