@@ -10,11 +10,10 @@ Picture decodePixels(const BitmapLayout& layout, std::span<const std::uint8_t> p
                      std::span<const std::uint8_t> pixels) {
     switch (layout.encoding) {
     case Encoding::Indexed:
-        return decodeIndexed(pixels, layout, readPalette(palette, layout));
+        return decodeUncompressed(pixels, layout, readPalette(palette, layout));
     case Encoding::Rgb24:
-        return decodeRgb24(pixels, layout);
     case Encoding::BitFields:
-        return decodeBitFields(pixels, layout);
+        return decodeUncompressed(pixels, layout, {});
     case Encoding::Rle8:
         return decodeRle8(pixels, layout, readPalette(palette, layout));
     case Encoding::Rle4:

@@ -79,15 +79,17 @@ FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
         detail::failCannotOpen(name, "not a file on a disk");
     }
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!::GetFileInformationByHandle(file.get(), &information)) {
+    // The size and the kind only: the whole of a handle's information asks for its volume's
+    // serial number too, which took wine about a millisecond a file here.
+    FILE_STANDARD_INFO information{};
+    if (!::GetFileInformationByHandleEx(file.get(), FileStandardInfo, &information,
+                                        sizeof(information))) {
         detail::failCannotOpen(name, lastError());
     }
-    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    if (information.Directory) {
         detail::failCannotOpen(name, "a folder");
     }
-    const std::uint64_t bytes =
-        std::uint64_t(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
+    const auto bytes = std::uint64_t(information.EndOfFile.QuadPart);
     if (bytes > limits::MaxFileBytes) {
         detail::failInvalid(std::to_string(bytes) + " bytes, more than any bitmap taken");
     }
@@ -227,6 +229,28 @@ std::vector<std::uint8_t> readToEnd(const FileDescriptor& file, std::uint64_t of
     return bytes;
 }
 
+// Uncompressed rows are read a band at a time into one buffer and decoded as they come in, so
+// that a large picture is never in memory twice over, as the file's bytes and as pixels.
+constexpr std::size_t BandBytes = std::size_t{64} * 1024;
+
+Picture readRowsInBands(const FileDescriptor& file, const detail::BitmapLayout& layout,
+                        const detail::Palette& palette, std::uint64_t available) {
+    const std::size_t stride = detail::rowStride(layout);
+    const auto height = std::size_t(layout.height);
+    detail::storedPixelsSize(layout, available);
+    Picture picture = detail::blankPicture(layout, 0);
+    const std::size_t rowsPerBand = std::max<std::size_t>(1, BandBytes / stride);
+    std::vector<std::uint8_t> band(std::min(rowsPerBand, height) * stride);
+    for (std::size_t row = 0; row < height; row += rowsPerBand) {
+        const auto rows = std::span(band).first(std::min(rowsPerBand, height - row) * stride);
+        if (readInto(file, layout.pixelOffset + std::uint64_t{row} * stride, rows) < rows.size()) {
+            detail::failTruncated("the file ends inside the pixels");
+        }
+        detail::decodeUncompressedRows(rows, layout, palette, row, picture);
+    }
+    return picture;
+}
+
 // The headers first, and then only what they say the picture needs: a file that is no bitmap
 // fails after a few bytes, however large it is, and what lies between the palette and the
 // pixels is never read.
@@ -239,11 +263,14 @@ Picture readPicture(const FileDescriptor& file, std::size_t size) {
     const std::vector<std::uint8_t> palette =
         readExactly(file, layout.paletteOffset, detail::paletteSize(layout), "the palette");
     const std::uint64_t available = size - std::min(size, layout.pixelOffset);
+    if (!detail::isRunLength(layout)) {
+        const bool indexed = layout.encoding == detail::Encoding::Indexed;
+        return readRowsInBands(file, layout,
+                               indexed ? detail::readPalette(palette, layout) : detail::Palette{},
+                               available);
+    }
     const std::vector<std::uint8_t> pixels =
-        detail::isRunLength(layout)
-            ? readToEnd(file, layout.pixelOffset, std::size_t(available))
-            : readExactly(file, layout.pixelOffset, detail::storedPixelsSize(layout, available),
-                          "the pixels");
+        readToEnd(file, layout.pixelOffset, std::size_t(available));
     return detail::decodePixels(layout, palette, pixels);
 }
 

@@ -19,10 +19,14 @@ using Palette = std::vector<std::uint32_t>; // 0xFFRRGGBB
 std::size_t paletteSize(const BitmapLayout& layout);
 Palette readPalette(std::span<const std::uint8_t> stored, const BitmapLayout& layout);
 
-Picture decodeIndexed(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
-                      const Palette& palette);
-Picture decodeRgb24(std::span<const std::uint8_t> pixels, const BitmapLayout& layout);
-Picture decodeBitFields(std::span<const std::uint8_t> pixels, const BitmapLayout& layout);
+// Indexed, Rgb24 and BitFields: rows of fixed size, which can also be decoded a few at a time.
+// The palette is the picture's (empty where the encoding has none).
+Picture decodeUncompressed(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
+                           const Palette& palette);
+// Whole stored rows, the first of them stored row firstRow, into a picture made blank for the
+// layout once its data was known to be all there.
+void decodeUncompressedRows(std::span<const std::uint8_t> rows, const BitmapLayout& layout,
+                            const Palette& palette, std::size_t firstRow, Picture& picture);
 Picture decodeRle8(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,
                    const Palette& palette);
 Picture decodeRle4(std::span<const std::uint8_t> pixels, const BitmapLayout& layout,

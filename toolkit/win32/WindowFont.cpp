@@ -12,42 +12,6 @@ constexpr int ClassicPixels = 11;
 // A line of it is 13 pixels high at 96 dots per inch.
 constexpr int ClassicLineHeight = 13;
 
-int CALLBACK noteFamily(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
-                        LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-} // namespace
-
-// Asked once: only the one family is enumerated, not every font of the system.
-bool classicDialogFontInstalled() {
-    static const bool Installed = [] {
-        LOGFONTW wanted{};
-        wanted.lfCharSet = DEFAULT_CHARSET;
-        wcsncpy(wanted.lfFaceName, ClassicFamily, LF_FACESIZE - 1);
-        bool found = false;
-        HDC screen = GetDC(nullptr);
-        EnumFontFamiliesExW(screen, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
-        ReleaseDC(nullptr, screen);
-        return found;
-    }();
-    return Installed;
-}
-
-namespace {
-
-// The height of a line of the font as the screen draws it.
-int lineHeightOf(HFONT font) {
-    HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return metrics.tmHeight;
-}
-
 HFONT createClassicFont(UINT dpi, BYTE quality) {
     LOGFONTW font{};
     font.lfHeight = -MulDiv(ClassicPixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
@@ -67,18 +31,49 @@ HFONT createMessageFont(UINT dpi, BYTE quality) {
     return CreateFontIndirectW(&font);
 }
 
+// What the screen draws for a font: the family it found for the name (another one where that
+// is not installed) and the height of a line, both from one look at the font.
+struct ScreenFont {
+    bool classic;
+    int lineHeight;
+};
+
+ScreenFont onTheScreen(HFONT font) {
+    HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    wchar_t family[LF_FACESIZE]{};
+    GetTextFaceW(screen, LF_FACESIZE, family);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {_wcsicmp(family, ClassicFamily) == 0, metrics.tmHeight};
+}
+
 } // namespace
+
+// Asked once.
+bool classicDialogFontInstalled() {
+    static const bool Installed = [] {
+        HFONT font = createClassicFont(USER_DEFAULT_SCREEN_DPI, DEFAULT_QUALITY);
+        const bool found = font != nullptr && onTheScreen(font).classic;
+        DeleteObject(font);
+        return found;
+    }();
+    return Installed;
+}
 
 // The classic font is a raster font made for 96 dots per inch: where it has no size for the
 // screen's resolution it stays small, and the window would not scale as a whole. Then the
 // system's message font, which scales, takes its place.
 HFONT createWindowFont(UINT dpi, bool smoothed) {
     const BYTE quality = smoothed ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY;
-    if (classicDialogFontInstalled()) {
-        HFONT classic = createClassicFont(dpi, quality);
+    HFONT classic = createClassicFont(dpi, quality);
+    if (classic != nullptr) {
+        const ScreenFont shown = onTheScreen(classic);
         const int wanted =
             MulDiv(ClassicLineHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-        if (classic != nullptr && lineHeightOf(classic) * 10 >= wanted * 9) {
+        if (shown.classic && shown.lineHeight * 10 >= wanted * 9) {
             return classic;
         }
         DeleteObject(classic);

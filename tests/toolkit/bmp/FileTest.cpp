@@ -350,4 +350,69 @@ TEST_F(ReadBmpFile, FileEndingEarlyIsTruncated) {
     }
 }
 
+// Pictures of several hundred kilobytes, which the reader takes in bands of rows: each reads
+// as the same bytes decode from memory, whichever way up its rows are stored.
+struct LargePicture {
+    const char* row;
+    std::uint16_t bitsPerPixel;
+    std::uint32_t compression;
+    bool topDown;
+};
+
+class LargePictures : public InEmptyFolder, public testing::WithParamInterface<LargePicture> {
+protected:
+    // 333 rows of 509 pixels: no band boundary falls on a row's end or on the last row.
+    static std::vector<std::uint8_t> largeFile(const LargePicture& kind) {
+        bmptest::BmpFields f;
+        f.width = 509;
+        f.height = kind.topDown ? -333 : 333;
+        f.bitsPerPixel = kind.bitsPerPixel;
+        f.compression = kind.compression;
+        if (kind.bitsPerPixel == 8) {
+            for (std::uint32_t i = 0; i < 256; ++i) {
+                f.palette.push_back(i * 0x010101U ^ 0x00FF00U);
+            }
+        }
+        if (kind.compression == 3) {
+            f.masks = {0xF800, 0x07E0, 0x001F, 0};
+        }
+        const std::size_t stride = (std::size_t(f.width) * kind.bitsPerPixel + 31) / 32 * 4;
+        std::minstd_rand bytes(kind.bitsPerPixel);
+        for (std::size_t i = 0; i < stride * 333; ++i) {
+            f.pixels.push_back(std::uint8_t(bytes()));
+        }
+        return bmptest::buildBmp(f);
+    }
+};
+
+TEST_P(LargePictures, ReadAsFromMemory) {
+    const auto bytes = largeFile(GetParam());
+    writeFile("blank2.bmp", bytes);
+    const bmp::Picture read = bmp::readBmpFile("blank2.bmp");
+    const bmp::Picture decoded = bmp::decodeBmp(bytes);
+    EXPECT_EQ(read.width, 509);
+    EXPECT_EQ(read.height, 333);
+    EXPECT_TRUE(read.pixels == decoded.pixels);
+}
+
+TEST_P(LargePictures, CutInTheirLastRowAreTruncated) {
+    auto bytes = largeFile(GetParam());
+    bytes.pop_back();
+    writeFile("blank2.bmp", bytes);
+    try {
+        bmp::readBmpFile("blank2.bmp");
+        FAIL() << "read a truncated file";
+    } catch (const bmp::ReadError& error) {
+        EXPECT_EQ(error.failure(), Failure::Truncated) << error.detail();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBmpFile, LargePictures,
+                         testing::Values(LargePicture{"Indexed8BottomUp", 8, 0, false},
+                                         LargePicture{"Rgb24BottomUp", 24, 0, false},
+                                         LargePicture{"Rgb24TopDown", 24, 0, true},
+                                         LargePicture{"BitFields16TopDown", 16, 3, true},
+                                         LargePicture{"Plain32BottomUp", 32, 0, false}),
+                         [](const auto& info) { return std::string(info.param.row); });
+
 } // namespace
