@@ -3,14 +3,17 @@
 # memory, of the Windows program under wine beside a floor: a bare Windows window of the same
 # size with one push button and one two-line text box (bench/win32/FloorWindow.cpp), started
 # with the program's manifest. Each run is a whole wine process, timed from outside; the two
-# take turns, so that a drift of the machine touches both alike. Prints the medians and the
-# median of the pairwise ratios (program / floor).
+# take turns, so that a drift of the machine touches both alike. Prints the medians, the
+# median of the pairwise ratios (program / floor), the middle half of those ratios and the
+# ratio of the fastest quarters of both. On a shared machine a run strays by tens of per cent,
+# and only many pairs pin the median down to about one; what the machine adds only slows a run
+# down, so the fastest runs come nearest to what each start costs.
 #
-#   bench/startup-wine.sh [windows build directory] [runs]   (default: build/windows-release, 21)
+#   bench/startup-wine.sh [windows build directory] [runs]   (default: build/windows-release, 61)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(realpath "${1:-build/windows-release}")
-runs=${2:-21}
+runs=${2:-61}
 source "$here/../scripts/lib/xsession.sh"
 source "$here/../scripts/lib/wine.sh"
 
@@ -59,10 +62,17 @@ for ((i = 0; i < runs; i++)); do
     echo "$pt $pm $ft $fm" >>"$work/pairs"
 done
 column() { awk -v c="$1" '{ print $c }' "$work/pairs" | median; }
-ratio() { awk -v a="$1" -v b="$2" '{ printf "%.4f\n", $a / $b }' "$work/pairs" | median; }
+ratios() { awk -v a="$1" -v b="$2" '{ printf "%.4f\n", $a / $b }' "$work/pairs"; }
+fastestQuarter() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] }'; }
+quartiles() { sort -n | awk '{ v[NR] = $1 } END { printf "%s-%s", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
 size=$(stat -c %s "$build/window/quendelhof.exe")
-printf '%-24s %12s %12s\n' "" "time (ms)" "peak (KiB)"
-printf '%-24s %12s %12s\n' "program" "$(column 1)" "$(column 2)"
-printf '%-24s %12s %12s\n' "floor" "$(column 3)" "$(column 4)"
-printf '%-24s %12s %12s\n' "median ratio" "$(ratio 1 3)" "$(ratio 2 4)"
+printf '%-24s %14s %14s\n' "" "time (ms)" "peak (KiB)"
+printf '%-24s %14s %14s\n' "program" "$(column 1)" "$(column 2)"
+printf '%-24s %14s %14s\n' "floor" "$(column 3)" "$(column 4)"
+printf '%-24s %14s %14s\n' "median ratio" "$(ratios 1 3 | median)" "$(ratios 2 4 | median)"
+printf '%-24s %14s %14s\n' "middle half of ratios" "$(ratios 1 3 | quartiles)" "$(ratios 2 4 | quartiles)"
+fastest() { awk -v c="$1" '{ print $c }' "$work/pairs" | fastestQuarter; }
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / b }'; }
+printf '%-24s %14s %14s\n' "fastest quarters' ratio" "$(quotient "$(fastest 1)" "$(fastest 3)")" \
+    "$(quotient "$(fastest 2)" "$(fastest 4)")"
 echo "runs: $runs pairs; quendelhof.exe: $size bytes"
