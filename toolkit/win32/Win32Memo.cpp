@@ -113,11 +113,14 @@ void Memo::addLine(const std::string& line) {
     SetWindowTextW(hwndOf(*this), text.c_str());
 }
 
+// The text as the lines added one by one leave it, set at once: each setting of an edit
+// control's text lays it out anew and tells its parent and a screen reader.
 void Memo::setLines(const std::vector<std::string>& lines) {
-    clear();
+    std::wstring text;
     for (const std::string& line : lines) {
-        addLine(line);
+        text += withCrLf(toWide(line)) + L"\r\n";
     }
+    SetWindowTextW(hwndOf(*this), text.c_str());
 }
 
 std::string Memo::text() const {
