@@ -80,7 +80,7 @@ FileDescriptor openRegularFile(const std::string& name, std::size_t& size) {
         detail::failCannotOpen(name, "not a file on a disk");
     }
     // The size and the kind only: the whole of a handle's information asks for its volume's
-    // serial number too, which took wine about a millisecond a file here.
+    // serial number too, which took wine up to a millisecond a file here.
     FILE_STANDARD_INFO information{};
     if (!::GetFileInformationByHandleEx(file.get(), FileStandardInfo, &information,
                                         sizeof(information))) {
@@ -237,6 +237,7 @@ Picture readRowsInBands(const FileDescriptor& file, const detail::BitmapLayout& 
                         const detail::Palette& palette, std::uint64_t available) {
     const std::size_t stride = detail::rowStride(layout);
     const auto height = std::size_t(layout.height);
+    // Fails, as cut short, where the file holds fewer rows than the headers ask for.
     detail::storedPixelsSize(layout, available);
     Picture picture = detail::blankPicture(layout, 0);
     const std::size_t rowsPerBand = std::max<std::size_t>(1, BandBytes / stride);
