@@ -43,13 +43,21 @@ SIZE frameSize(const NativeControl& form, Size client) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// While the form is hidden nothing of it is on the screen, so sizing it need not redraw, copy its
+// bits or ask its procedure first; this saves a millisecond or two of every start.
+UINT sizingSkippedWhileHidden(HWND form) {
+    return IsWindowVisible(form) != FALSE ? 0U : SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING;
+}
+
 // The frame is sized for the client area at the window's DPI; where the frame the system draws
 // is not the one it computed (wine draws its frames at the system's DPI), the size is set once
 // more by what the client area missed.
 void resizeFrame(NativeControl& form, int left, int top) {
     form.frame = frameSize(form, form.clientSize);
     const SIZE size = form.frame;
-    SetWindowPos(form.hwnd, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const UINT skipped = sizingSkippedWhileHidden(form.hwnd);
+    SetWindowPos(form.hwnd, nullptr, left, top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | skipped);
     RECT client{};
     GetClientRect(form.hwnd, &client);
     const int missingWidth = scaled(form.clientSize.width, form.dpi) - client.right;
@@ -57,7 +65,7 @@ void resizeFrame(NativeControl& form, int left, int top) {
     if (missingWidth != 0 || missingHeight != 0) {
         form.frame = {size.cx + missingWidth, size.cy + missingHeight};
         SetWindowPos(form.hwnd, nullptr, 0, 0, size.cx + missingWidth, size.cy + missingHeight,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | skipped);
     }
 }
 
