@@ -1,7 +1,7 @@
 // First frame of the program's page beside the floor page, in headless Chromium (first-frame.sh
 // puts the two sites together and calls this):
 //
-//   node bench/web/first-frame.mjs --root DIR --runs N
+//   node bench/web/first-frame.mjs --root DIR --runs N [--trace]
 //
 // DIR holds program/ (the site) and floor/ (the floor page as index.html), and perhaps earlier/
 // (the site of another commit), served on 127.0.0.1.
@@ -14,6 +14,8 @@
 // one line of JSON per run:
 //   {"page": "program", "shown": ms, "frame": ms, "contentfulPaint": ms,
 //    "files": [{"name": "quendelhof.wasm", "asked": ms, "arrived": ms}, ...]}
+// With --trace each load is traced, which slows it, and its line holds where its main thread
+// spent the time (main-thread.mjs): "mainThread": {"busy": ms, ...}.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -22,13 +24,18 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const webScripts = path.join(here, '../../scripts/web');
 const { startChromium } = await import(path.join(webScripts, 'chromium.mjs'));
 const { startStaticServer } = await import(path.join(webScripts, 'static-server.mjs'));
+const { traceCategories, mainThreadTo } = await import(path.join(here, 'main-thread.mjs'));
 
 const { values } = parseArgs({
-  options: { root: { type: 'string' }, runs: { type: 'string', default: '21' } },
+  options: {
+    root: { type: 'string' },
+    runs: { type: 'string', default: '21' },
+    trace: { type: 'boolean', default: false },
+  },
 });
 const runs = Number(values.runs);
 if (!values.root || !(runs > 0)) {
-  console.error('usage: first-frame.mjs --root DIR [--runs N]');
+  console.error('usage: first-frame.mjs --root DIR [--runs N] [--trace]');
   process.exit(2);
 }
 
@@ -62,6 +69,7 @@ function watchFirstFrame(windowSelector) {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => {
           const frame = performance.now();
+          performance.mark('bench-first-frame');
           // The contentful paint is reported a little after it happened.
           setTimeout(() => {
             const files = performance.getEntriesByType('resource').map((entry) => ({
@@ -86,11 +94,16 @@ async function loadOnce(browser, page) {
   try {
     await tab.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: 1 });
     await tab.evaluateOnNewDocument(watchFirstFrame, page.window);
+    if (values.trace) await tab.tracing.start({ categories: traceCategories });
     const response = await tab.goto(server.url, { waitUntil: 'domcontentloaded' });
     if (response.status() !== 200 || response.fromCache() || response.fromServiceWorker()) {
       throw new Error(`${page.name}: the page did not come fresh from the server`);
     }
     const timing = await tab.evaluate(() => window.benchFirstFrame);
+    if (values.trace) {
+      const trace = JSON.parse(Buffer.from(await tab.tracing.stop()).toString());
+      timing.mainThread = mainThreadTo(trace.traceEvents);
+    }
     return { page: page.name, ...timing };
   } finally {
     await tab.close();

@@ -14,6 +14,9 @@
 # The site is what `make web` writes; the floor is built in the web build by
 # `cmake --build --preset web --target floor-page`. An earlier site (a copy of build/web from
 # another commit) takes its turns too, and the program's first frame is compared with its own.
+# TRACE=1 traces every load in Chromium, which slows each, and prints besides where each page's
+# main thread spent the time to its first frame (bench/web/main-thread.mjs): busy in all, of it
+# compiling WebAssembly functions on their first call, style and layout, paint and commit.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
@@ -42,7 +45,7 @@ fi
 
 echo "headless Chromium, $runs rounds of one first visit each;" \
     "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-node "$here/first-frame.mjs" --root "$work" --runs "$runs" >"$work/runs.json"
+node "$here/first-frame.mjs" --root "$work" --runs "$runs" ${TRACE:+--trace} >"$work/runs.json"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$work/runs.json" <<'PY'
 import json, statistics, sys
@@ -78,4 +81,13 @@ for name, page in (("program", program), ("floor", floor)):
     for file in sorted(common, key=lambda name: statistics.median(f[name]["asked"] for f in early)):
         for moment in ("asked", "arrived"):
             row("  %s %s" % (file, moment), [files[file][moment] for files in early])
+# Where the main thread spent the time, on traced loads.
+if all("mainThread" in r for r in runs):
+    for name, page in (("program", program), ("floor", floor)):
+        print(name + "'s main thread to the first frame:")
+        row("  busy", [r["mainThread"]["busy"] for r in page])
+        row("  wasm compiled on first call", [r["mainThread"]["wasmCompileLazy"] for r in page])
+        row("  functions so compiled", [r["mainThread"]["wasmFirstCalls"] for r in page])
+        row("  style and layout", [r["mainThread"]["styleAndLayout"] for r in page])
+        row("  paint and commit", [r["mainThread"]["paintAndCommit"] for r in page])
 PY
