@@ -399,12 +399,9 @@ TEST_P(LargePictures, CutInTheirLastRowAreTruncated) {
     auto bytes = largeFile(GetParam());
     bytes.pop_back();
     writeFile("blank2.bmp", bytes);
-    try {
-        bmp::readBmpFile("blank2.bmp");
-        FAIL() << "read a truncated file";
-    } catch (const bmp::ReadError& error) {
-        EXPECT_EQ(error.failure(), Failure::Truncated) << error.detail();
-    }
+    const Outcome outcome = readCatchingTheFailure("blank2.bmp");
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.failure, Failure::Truncated);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadBmpFile, LargePictures,
