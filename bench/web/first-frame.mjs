@@ -4,7 +4,8 @@
 //   node bench/web/first-frame.mjs --root DIR --runs N [--trace]
 //
 // DIR holds program/ (the site) and floor/ (the floor page as index.html), and perhaps earlier/
-// (the site of another commit), served on 127.0.0.1.
+// (the site of another commit) and no-pictures/ (the site with its start pictures empty), served
+// on 127.0.0.1.
 // Each run is a first visit of one page (loadOnce says how). The first frame is taken the same
 // way for both: from the start of the navigation until the frame after the window is shown has
 // been painted, i.e. the task after that frame's requestAnimationFrame. The window is shown when
@@ -39,15 +40,15 @@ if (!values.root || !(runs > 0)) {
   process.exit(2);
 }
 
-// The element that is the window, on each page; an earlier site of the program is timed too
-// when first-frame.sh put one beside the others.
+// The element that is the window, on each page. The program's site and the floor are always
+// there; an earlier site and the site without its start pictures are timed too when
+// first-frame.sh put them beside the others. Each page is served from the folder of its name.
 const pages = [
-  { name: 'program', path: 'program', window: '.tk-form' },
-  { name: 'floor', path: 'floor', window: '#window' },
-];
-if (existsSync(path.join(values.root, 'earlier'))) {
-  pages.push({ name: 'earlier', path: 'earlier', window: '.tk-form' });
-}
+  { name: 'program', window: '.tk-form' },
+  { name: 'floor', window: '#window' },
+  { name: 'earlier', window: '.tk-form' },
+  { name: 'no-pictures', window: '.tk-form' },
+].filter((page) => existsSync(path.join(values.root, page.name)));
 
 // Runs in the page before any of its own scripts: waits for the window to be shown, then for
 // the frame that shows it.
@@ -89,7 +90,7 @@ function watchFirstFrame(windowSelector) {
 // HTTP cache nor a service worker holds anything. The page opens in the profile's own context, as
 // a player's first visit does (a private one would skip the manifest's installability check).
 async function loadOnce(browser, page) {
-  const server = await startStaticServer(path.join(values.root, page.path));
+  const server = await startStaticServer(path.join(values.root, page.name));
   const tab = await browser.newPage();
   try {
     await tab.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: 1 });

@@ -17,6 +17,9 @@
 # TRACE=1 traces every load in Chromium, which slows each, and prints besides where each page's
 # main thread spent the time to its first frame (bench/web/main-thread.mjs): busy in all, of it
 # compiling WebAssembly functions on their first call, style and layout, paint and commit.
+# PARTS=1 times the site once more with its start pictures (the page's data-read-ahead) served
+# empty, as files of length 0, which the program reads and draws nothing of: what is left is the
+# window without them, and the difference is what reading and drawing the pictures costs.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
@@ -38,6 +41,17 @@ cp -r "$site" "$work/program"
 mkdir "$work/floor"
 cp "$floor/floor-page.js" "$floor/floor-page.wasm" "$work/floor/"
 cp "$floor/floor-page.html" "$work/floor/index.html"
+if [ -n "${PARTS:-}" ]; then
+    cp -r "$site" "$work/no-pictures"
+    read -ra start_pictures < <(sed -n 's/.*data-read-ahead="\([^"]*\)".*/\1/p' "$site/index.html")
+    if [ ${#start_pictures[@]} -eq 0 ]; then
+        echo "first-frame.sh: $site/index.html names no start pictures" >&2
+        exit 1
+    fi
+    for picture in "${start_pictures[@]}"; do
+        : >"$work/no-pictures/$picture"
+    done
+fi
 if [ -n "$earlier" ]; then
     [ -f "$earlier/index.html" ] || { echo "first-frame.sh: $earlier holds no index.html" >&2; exit 1; }
     cp -r "$earlier" "$work/earlier"
@@ -67,6 +81,11 @@ if earlier:
     row("earlier site: first frame", [r["frame"] for r in earlier])
     row("ratio earlier / floor", [e["frame"] / f["frame"] for e, f in zip(earlier, floor)])
     row("ratio program / earlier", [p["frame"] / e["frame"] for p, e in zip(program, earlier)])
+without = [r for r in runs if r["page"] == "no-pictures"]
+if without:
+    row("no start pictures: first frame", [r["frame"] for r in without])
+    row("ratio no pictures / floor", [w["frame"] / f["frame"] for w, f in zip(without, floor)])
+    row("ratio program / no pictures", [p["frame"] / w["frame"] for p, w in zip(program, without)])
 painted = [(p["contentfulPaint"], f["contentfulPaint"]) for p, f in zip(program, floor)]
 if all(p is not None and f is not None for p, f in painted):
     row("program: first contentful paint", [p for p, _ in painted])
@@ -83,8 +102,11 @@ for name, page in (("program", program), ("floor", floor)):
             row("  %s %s" % (file, moment), [files[file][moment] for files in early])
 # Where the main thread spent the time, on traced loads.
 if all("mainThread" in r for r in runs):
-    for name, page in (("program", program), ("floor", floor)):
-        print(name + "'s main thread to the first frame:")
+    for name, page in (("program", program), ("floor", floor), ("earlier site", earlier),
+                       ("without start pictures", without)):
+        if not page:
+            continue
+        print("main thread to the first frame, %s:" % name)
         row("  busy", [r["mainThread"]["busy"] for r in page])
         row("  wasm compiled on first call", [r["mainThread"]["wasmCompileLazy"] for r in page])
         row("  functions so compiled", [r["mainThread"]["wasmFirstCalls"] for r in page])
