@@ -61,18 +61,18 @@ for ((i = 0; i < runs; i++)); do
     fi
     echo "$pt $pm $ft $fm" >>"$work/pairs"
 done
-column() { awk -v c="$1" '{ print $c }' "$work/pairs" | median; }
+measured() { awk -v c="$1" '{ print $c }' "$work/pairs"; }
 ratios() { awk -v a="$1" -v b="$2" '{ printf "%.4f\n", $a / $b }' "$work/pairs"; }
-fastestQuarter() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] }'; }
-quartiles() { sort -n | awk '{ v[NR] = $1 } END { printf "%s-%s", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
+# The first (1) or the third (3) quartile of the values on standard input.
+quartile() { sort -n | awk -v q="$1" '{ v[NR] = $1 } END { print v[int((q * NR + 3) / 4)] }'; }
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / b }'; }
+middleHalf() { echo "$(ratios "$1" "$2" | quartile 1)-$(ratios "$1" "$2" | quartile 3)"; }
+fastestQuarters() { quotient "$(measured "$1" | quartile 1)" "$(measured "$2" | quartile 1)"; }
 size=$(stat -c %s "$build/window/quendelhof.exe")
 printf '%-24s %14s %14s\n' "" "time (ms)" "peak (KiB)"
-printf '%-24s %14s %14s\n' "program" "$(column 1)" "$(column 2)"
-printf '%-24s %14s %14s\n' "floor" "$(column 3)" "$(column 4)"
+printf '%-24s %14s %14s\n' "program" "$(measured 1 | median)" "$(measured 2 | median)"
+printf '%-24s %14s %14s\n' "floor" "$(measured 3 | median)" "$(measured 4 | median)"
 printf '%-24s %14s %14s\n' "median ratio" "$(ratios 1 3 | median)" "$(ratios 2 4 | median)"
-printf '%-24s %14s %14s\n' "middle half of ratios" "$(ratios 1 3 | quartiles)" "$(ratios 2 4 | quartiles)"
-fastest() { awk -v c="$1" '{ print $c }' "$work/pairs" | fastestQuarter; }
-quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / b }'; }
-printf '%-24s %14s %14s\n' "fastest quarters' ratio" "$(quotient "$(fastest 1)" "$(fastest 3)")" \
-    "$(quotient "$(fastest 2)" "$(fastest 4)")"
+printf '%-24s %14s %14s\n' "middle half of ratios" "$(middleHalf 1 3)" "$(middleHalf 2 4)"
+printf '%-24s %14s %14s\n' "fastest quarters' ratio" "$(fastestQuarters 1 3)" "$(fastestQuarters 2 4)"
 echo "runs: $runs pairs; quendelhof.exe: $size bytes"

@@ -76,16 +76,15 @@ row("floor: first frame", [r["frame"] for r in floor])
 row("ratio program / floor", [p["frame"] / f["frame"] for p, f in zip(program, floor)])
 row("program: end of start-up", [r["shown"] for r in program])
 row("floor: window shown", [r["shown"] for r in floor])
-earlier = [r for r in runs if r["page"] == "earlier"]
-if earlier:
-    row("earlier site: first frame", [r["frame"] for r in earlier])
-    row("ratio earlier / floor", [e["frame"] / f["frame"] for e, f in zip(earlier, floor)])
-    row("ratio program / earlier", [p["frame"] / e["frame"] for p, e in zip(program, earlier)])
-without = [r for r in runs if r["page"] == "no-pictures"]
-if without:
-    row("no start pictures: first frame", [r["frame"] for r in without])
-    row("ratio no pictures / floor", [w["frame"] / f["frame"] for w, f in zip(without, floor)])
-    row("ratio program / no pictures", [p["frame"] / w["frame"] for p, w in zip(program, without)])
+# The sites timed besides, each by the name its rows take: an earlier one, the one without its
+# start pictures.
+others = [(name, [r for r in runs if r["page"] == page])
+          for name, page in (("earlier", "earlier"), ("no pictures", "no-pictures"))]
+others = [(name, site) for name, site in others if site]
+for name, site in others:
+    row("%s: first frame" % name, [r["frame"] for r in site])
+    row("ratio %s / floor" % name, [s["frame"] / f["frame"] for s, f in zip(site, floor)])
+    row("ratio program / %s" % name, [p["frame"] / s["frame"] for p, s in zip(program, site)])
 painted = [(p["contentfulPaint"], f["contentfulPaint"]) for p, f in zip(program, floor)]
 if all(p is not None and f is not None for p, f in painted):
     row("program: first contentful paint", [p for p, _ in painted])
@@ -102,10 +101,7 @@ for name, page in (("program", program), ("floor", floor)):
             row("  %s %s" % (file, moment), [files[file][moment] for files in early])
 # Where the main thread spent the time, on traced loads.
 if all("mainThread" in r for r in runs):
-    for name, page in (("program", program), ("floor", floor), ("earlier site", earlier),
-                       ("without start pictures", without)):
-        if not page:
-            continue
+    for name, page in [("program", program), ("floor", floor)] + others:
         print("main thread to the first frame, %s:" % name)
         row("  busy", [r["mainThread"]["busy"] for r in page])
         row("  wasm compiled on first call", [r["mainThread"]["wasmCompileLazy"] for r in page])

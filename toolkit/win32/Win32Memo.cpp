@@ -20,6 +20,11 @@ Memo& memoOf(NativeControl& native) {
     return static_cast<Memo&>(*native.control);
 }
 
+// A line as the edit control holds it: its breaks as CR LF, and one to end it.
+std::wstring lineText(const std::string& line) {
+    return withCrLf(toWide(line)) + L"\r\n";
+}
+
 std::wstring windowText(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -109,7 +114,7 @@ void Memo::clear() {
 void Memo::addLine(const std::string& line) {
     std::wstring text = windowText(hwndOf(*this));
     const bool lastLineOpen = !text.empty() && text.back() != L'\n';
-    text += (lastLineOpen ? L"\r\n" : L"") + withCrLf(toWide(line)) + L"\r\n";
+    text += (lastLineOpen ? L"\r\n" : L"") + lineText(line);
     SetWindowTextW(hwndOf(*this), text.c_str());
 }
 
@@ -118,7 +123,7 @@ void Memo::addLine(const std::string& line) {
 void Memo::setLines(const std::vector<std::string>& lines) {
     std::wstring text;
     for (const std::string& line : lines) {
-        text += withCrLf(toWide(line)) + L"\r\n";
+        text += lineText(line);
     }
     SetWindowTextW(hwndOf(*this), text.c_str());
 }
