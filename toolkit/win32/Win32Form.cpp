@@ -13,6 +13,7 @@
 #include "WindowFont.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -142,90 +143,122 @@ void setRunningForm(Form* form) {
     runningForm() = form;
 }
 
-LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* native = static_cast<NativeControl*>(creation->lpCreateParams);
-        native->hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+namespace {
+
+// What the form answers a message with, or none where Windows' default answer stands.
+using Answer = std::optional<LRESULT>;
+
+void attachOnCreate(HWND hwnd, LPARAM lParam) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* native = static_cast<NativeControl*>(creation->lpCreateParams);
+    native->hwnd = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+}
+
+Answer printClient(NativeControl& form, HDC dc) {
+    RECT client{};
+    GetClientRect(form.hwnd, &client);
+    paintFormArea(dc, form, client);
+    return 0;
+}
+
+// Only the toolkit's buttons click: a notification with the same code from any other child (a
+// STATIC with SS_NOTIFY sends it too) is no click.
+Answer command(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return std::nullopt;
     }
-    NativeControl* const form = nativeOf(hwnd);
-    if (form == nullptr) {
-        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam));
+        button != nullptr && button->kind == ControlKind::Button) {
+        static_cast<Button*>(button->control)->click();
     }
+    return 0;
+}
+
+// The text box in its own colour, with the system's text colour.
+Answer memoColours(WPARAM wParam, LPARAM lParam) {
+    NativeControl* const memo = controlOnForm(reinterpret_cast<HWND>(lParam));
+    if (memo == nullptr || memo->kind != ControlKind::Memo) {
+        return std::nullopt;
+    }
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetBkColor(dc, memo->color);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(memo->brush);
+}
+
+Answer activate(NativeControl& form, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE || IsIconic(form.hwnd) != FALSE) {
+        return std::nullopt;
+    }
+    giveFocusBack(form);
+    return 0;
+}
+
+Answer sizeLimits(const NativeControl& form, LPARAM lParam) {
+    if (!form.fixedSize) {
+        return std::nullopt;
+    }
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    limits->ptMinTrackSize = limits->ptMaxTrackSize =
+        limits->ptMaxSize = {form.frame.cx, form.frame.cy};
+    return 0;
+}
+
+Answer accessibleObject(NativeControl& form, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    return answerGetObject(form, wParam, lParam, result) ? Answer(result) : std::nullopt;
+}
+
+// The form paints its background with its images (FormPictures.h).
+Answer answer(NativeControl& form, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    // The form paints its background with its images (FormPictures.h).
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        paint(*form);
+        paint(form);
         return 0;
-    case WM_PRINTCLIENT: {
-        RECT client{};
-        GetClientRect(hwnd, &client);
-        paintFormArea(reinterpret_cast<HDC>(wParam), *form, client);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        return printClient(form, reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        if (handlePictureClick(*form, message, lParam)) {
-            return 0;
-        }
-        break;
+        return handlePictureClick(form, message, lParam) ? Answer(0) : std::nullopt;
     case WM_COMMAND:
-        // Only the toolkit's buttons click: a notification with the same code from any other
-        // child (a STATIC with SS_NOTIFY sends it too) is no click.
-        if (HIWORD(wParam) == BN_CLICKED) {
-            if (NativeControl* const button = controlOnForm(reinterpret_cast<HWND>(lParam));
-                button != nullptr && button->kind == ControlKind::Button) {
-                static_cast<Button*>(button->control)->click();
-            }
-            return 0;
-        }
-        break;
+        return command(wParam, lParam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-        if (NativeControl* const memo = controlOnForm(reinterpret_cast<HWND>(lParam));
-            memo != nullptr && memo->kind == ControlKind::Memo) {
-            HDC dc = reinterpret_cast<HDC>(wParam);
-            SetBkColor(dc, memo->color);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(memo->brush);
-        }
-        break;
+        return memoColours(wParam, lParam);
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && IsIconic(hwnd) == FALSE) {
-            giveFocusBack(*form);
-            return 0;
-        }
-        break;
+        return activate(form, wParam);
     case WM_SETFOCUS:
-        giveFocusBack(*form);
+        giveFocusBack(form);
         return 0;
     case WM_CLOSE:
-        hideAndMaybeQuit(*form);
+        hideAndMaybeQuit(form);
         return 0;
     case WM_GETMINMAXINFO:
-        if (form->fixedSize) {
-            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            limits->ptMinTrackSize = limits->ptMaxTrackSize =
-                limits->ptMaxSize = {form->frame.cx, form->frame.cy};
-            return 0;
-        }
-        break;
+        return sizeLimits(form, lParam);
     case WM_DPICHANGED:
-        changeDpi(*form, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        changeDpi(form, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
-    case WM_GETOBJECT: {
-        LRESULT result = 0;
-        if (answerGetObject(*form, wParam, lParam, result)) {
-            return result;
-        }
-        break;
-    }
+    case WM_GETOBJECT:
+        return accessibleObject(form, wParam, lParam);
     default:
-        break;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+LRESULT CALLBACK formProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        attachOnCreate(hwnd, lParam);
+    }
+    if (NativeControl* const form = nativeOf(hwnd); form != nullptr) {
+        if (const Answer answered = answer(*form, message, wParam, lParam)) {
+            return *answered;
+        }
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

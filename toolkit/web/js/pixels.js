@@ -6,6 +6,18 @@ mergeInto(LibraryManager.library, {
   $TkPixels: {
     WindowFont: '11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif',
     scratch: null,
+    // Each canvas's picture (the program's pixels) and whether it shows one; made at the first
+    // picture, as the library's values are written out as text when the program is built.
+    pictures: null,
+    pictureOf: function(canvas) {
+      if (!TkPixels.pictures) TkPixels.pictures = new WeakMap();
+      let picture = TkPixels.pictures.get(canvas);
+      if (!picture) {
+        picture = {image: null, drawn: false};
+        TkPixels.pictures.set(canvas, picture);
+      }
+      return picture;
+    },
     // Device pixels per pixel of the program's picture: the screen's, times the window's scale.
     ratio: function(canvas) {
       const form = canvas && canvas.closest('.tk-form');
@@ -28,7 +40,8 @@ mergeInto(LibraryManager.library, {
     // The canvas covers the control; the picture stands at its own size in its top left
     // corner, and what it does not cover shows what lies beneath.
     paint: function(canvas, rgba, width, height) {
-      canvas.tkImage = width > 0 && height > 0 ? TkPixels.imageOf(rgba, width, height) : null;
+      TkPixels.pictureOf(canvas).image =
+          width > 0 && height > 0 ? TkPixels.imageOf(rgba, width, height) : null;
       TkPixels.show(canvas);
     },
     // A canvas sized anew is clear; one that was never drawn on needs no context to stay clear.
@@ -37,18 +50,19 @@ mergeInto(LibraryManager.library, {
       const form = canvas.closest('.tk-form');
       if (form && form.hidden) return;
       const ratio = TkPixels.ratio(canvas);
+      const picture = TkPixels.pictureOf(canvas);
       const wide = Math.max(1, Math.round((parseInt(canvas.style.width, 10) || 0) * ratio));
       const high = Math.max(1, Math.round((parseInt(canvas.style.height, 10) || 0) * ratio));
       if (canvas.width !== wide || canvas.height !== high) {
         canvas.width = wide;
         canvas.height = high;
-        canvas.tkDrawn = false;
+        picture.drawn = false;
       }
-      const image = canvas.tkImage;
-      if (!image && !canvas.tkDrawn) return;
+      const image = picture.image;
+      if (!image && !picture.drawn) return;
       const shown = canvas.getContext('2d');
-      if (canvas.tkDrawn) shown.clearRect(0, 0, canvas.width, canvas.height);
-      canvas.tkDrawn = Boolean(image);
+      if (picture.drawn) shown.clearRect(0, 0, canvas.width, canvas.height);
+      picture.drawn = Boolean(image);
       if (!image) return;
       if (ratio === 1) {
         shown.putImageData(image, 0, 0);
