@@ -1,6 +1,7 @@
 #include "CheckLine.h"
 
 #include "CodeText.h"
+#include "DealNumber.h"
 
 #include <limits>
 #include <optional>
@@ -41,25 +42,6 @@ std::vector<std::string_view> wordsOf(std::string_view field) {
     return words;
 }
 
-// A number as the line writes it: decimal digits only, no sign, no leading zero.
-std::optional<std::uint64_t> wholeNumber(std::string_view digits, std::uint64_t largest) {
-    if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) {
-        return std::nullopt;
-    }
-    std::uint64_t number = 0;
-    for (const char digit : digits) {
-        if (digit < '0' || digit > '9') {
-            return std::nullopt;
-        }
-        const auto value = static_cast<std::uint64_t>(digit - '0');
-        if (value > largest || number > (largest - value) / 10) {
-            return std::nullopt;
-        }
-        number = number * 10 + value;
-    }
-    return number;
-}
-
 // The field at its place in the line, counted from 1, and the form it should have.
 struct FieldForm {
     LineField field;
@@ -97,7 +79,7 @@ std::optional<std::uint64_t> numberAfter(std::string_view field, std::string_vie
     if (!field.starts_with(prefix)) {
         return std::nullopt;
     }
-    const auto number = wholeNumber(field.substr(prefix.size()), largest);
+    const auto number = readWholeNumber(field.substr(prefix.size()), largest);
     if (!number || *number == 0) {
         return std::nullopt;
     }
@@ -129,7 +111,7 @@ std::variant<SortedValues, UnreadableLine> valuesOf(std::string_view field) {
     for (;;) {
         const std::size_t comma = rest.find(',');
         const std::string item = tidyWhiteSpace(rest.substr(0, comma));
-        const auto value = wholeNumber(item, std::numeric_limits<std::uint16_t>::max());
+        const auto value = readWholeNumber(item, std::numeric_limits<std::uint16_t>::max());
         if (!value || count == values.size()) {
             return misshapen(ValuesForm, field);
         }
@@ -165,7 +147,7 @@ std::optional<UnreadableLine> versionProblem(std::string_view field) {
                               "Die Zeile beginnt nicht mit " + quoted(Header) + "."};
     }
     const auto version = words.size() == 2
-                             ? wholeNumber(words[1], std::numeric_limits<std::uint32_t>::max())
+                             ? readWholeNumber(words[1], std::numeric_limits<std::uint32_t>::max())
                              : std::nullopt;
     if (!version) {
         return misshapen(VersionForm, field);
@@ -239,7 +221,7 @@ CheckLineReading readCheckLine(std::string_view text) {
         return *problem;
     }
     line.name = std::get<std::string>(name);
-    const auto deal = numberAfter(fields[3], "Zug", std::numeric_limits<std::uint32_t>::max());
+    const auto deal = numberAfter(fields[3], "Zug", LastDealNumber);
     if (!deal) {
         return misshapen(DealForm, fields[3]);
     }
