@@ -3,6 +3,7 @@
 #include "CodeText.h"
 #include "DealNumber.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
