@@ -73,6 +73,23 @@ for size in 64 128 256; do
         fail "no ${size}x${size} icon named $icon"
 done
 
+# The game master's check as installed, with its manual page: a line that holds, the same line
+# with another value, and a table dealt from a code.
+check=$root/usr/bin/quendelhof-check
+[ -x "$check" ] || fail "no quendelhof-check in /usr/bin"
+[ -s "$root/usr/share/man/man1/quendelhof-check.1.gz" ] || fail "no manual page quendelhof-check(1)"
+line='Quendelhof-Prüfzeile 1 · Code Eberesche · Name Grauwolf · Zug 1 · 2 auf Stapel 3 · 1 auf Stapel 5 · Werte 9, 12, 14, 14, 15, 16'
+status=0
+verdict=$("$check" "$line") || status=$?
+[ "$status" = 0 ] || fail "quendelhof-check ends with status $status on a line that holds"
+[ "${verdict%%$'\n'*}" = "Die Prüfzeile stimmt." ] || fail "quendelhof-check says: $verdict"
+status=0
+"$check" "${line/Werte 9,/Werte 8,}" >/dev/null || status=$?
+[ "$status" = 1 ] || fail "quendelhof-check ends with status $status on a line that does not hold"
+dealt=$("$check" --deal Eberesche Grauwolf 2)
+[ "${dealt%%$'\n'*}" = "Stapel 1: 6, 4, 3" ] || fail "quendelhof-check --deal prints: $dealt"
+echo "quendelhof-check: ${verdict%%$'\n'*}"
+
 # The folder the installed command runs the program in, as it is typed in a terminal there.
 program_folder_from() {
     local folder=$1 pid cwd=

@@ -1,6 +1,7 @@
 #include "Markdown.h"
 
 #include "ChiSquare.h"
+#include "CodeText.h"
 #include "Figures.h"
 
 #include <algorithm>
@@ -162,10 +163,19 @@ std::vector<Check> checksOf(const CardMethod& method, std::uint64_t tables) {
 }
 
 void writePlayed(std::ostream& out, const Report& report) {
-    out << "### The program's own shuffle, played\n\n"
-        << grouped(report.tables) << " tables, seed " << report.seed
-        << ", shuffled with the program's own shuffle and coin and played with its engine, "
-           "beside the exact figures. The difference is counted in standard errors of the "
+    if (report.codeDeals) {
+        out << "### Deals from a code, played\n\n"
+            << grouped(report.tables) << " tables, deals 1 to " << grouped(report.tables)
+            << " of the code " << tidyWhiteSpace(report.codeDeals->code) << " and the name "
+            << tidyWhiteSpace(report.codeDeals->name)
+            << ", shuffled with the program's own shuffle and the coin of a deal from a code, "
+               "and played with its engine, ";
+    } else {
+        out << "### The program's own shuffle, played\n\n"
+            << grouped(report.tables) << " tables, seed " << report.seed
+            << ", shuffled with the program's own shuffle and coin and played with its engine, ";
+    }
+    out << "beside the exact figures. The difference is counted in standard errors of the "
            "mean of "
         << grouped(report.tables)
         << " tables, taken from the exact spread of each figure: when the program deals and "

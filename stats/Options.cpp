@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include "CodeText.h"
+#include "DealNumber.h"
+
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -63,6 +66,12 @@ std::optional<OptionError> apply(Options& options, std::string_view option,
             return badValue(option, value, "a file name ending in .png");
         }
         options.plotPath = value;
+    } else if (option == "--code" || option == "--name") {
+        const CodeTextRole role = option == "--code" ? CodeTextRole::Code : CodeTextRole::Name;
+        if (const auto refusal = refusalOfCodeText(value, role)) {
+            return badValue(option, value, *refusal);
+        }
+        (role == CodeTextRole::Code ? options.code : options.name) = std::string(value);
     } else if (option == "--help" || option == "--version") {
         return OptionError{"option '" + std::string(option) + "' takes no value"};
     } else {
@@ -72,8 +81,8 @@ std::optional<OptionError> apply(Options& options, std::string_view option,
 }
 
 bool takesValue(std::string_view option) {
-    for (const std::string_view known :
-         {"--tables", "--seed", "--threads", "--strategy", "--markdown", "--plot"}) {
+    for (const std::string_view known : {"--tables", "--seed", "--threads", "--strategy",
+                                         "--markdown", "--plot", "--code", "--name"}) {
         if (option == known) {
             return true;
         }
@@ -118,6 +127,16 @@ std::variant<Options, OptionError> parseOptions(std::span<const std::string> arg
             return *error;
         }
     }
+    if (options.code.has_value() != options.name.has_value()) {
+        return OptionError{"options '--code' and '--name' go together"};
+    }
+    if (options.code && options.seed) {
+        return OptionError{"option '--seed' has no use with '--code': the tables are the code's "
+                           "deals 1 to N"};
+    }
+    if (options.code && options.tables > LastDealNumber) {
+        return OptionError{"with '--code' at most 4294967295 tables, one for each deal number"};
+    }
     return options;
 }
 
@@ -142,6 +161,9 @@ and set their figures beside the exact ones.
   --plot FILE.png  draw the distributions into a PNG picture
   --threads N      threads to play on (default: one per core, at most one per
                    1024 tables)
+  --code CODE      play deals from a code instead, tables 1 to N of CODE and
+  --name NAME      NAME, each shuffled with the coin drawn from SHA-256 of the
+                   code, the name and the deal's number (no seed then)
   -h, --help       show this help and exit
   --version        show the version and exit
 

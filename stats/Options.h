@@ -24,6 +24,8 @@ struct Options {
     std::string markdownPath{StandardOutput}; // never empty
     std::string plotPath;                     // empty: no picture
     std::optional<unsigned> threads;          // none: one per core
+    std::optional<std::string> code;          // with name: tables 1 to N of a deal from a code
+    std::optional<std::string> name;
 };
 
 struct OptionError {

@@ -41,6 +41,7 @@ Report makeReport(const SimulationSettings& settings, const ExactCount& exact,
     }
     Report report;
     report.seed = settings.seed;
+    report.codeDeals = settings.codeDeals;
     report.tables = played.tables;
     report.pileSets = exact.pileSets;
     for (std::size_t i = 0; i < played.strategies.size(); ++i) {

@@ -27,10 +27,11 @@ struct CardMethod {
 
 struct Report {
     std::uint64_t seed = 0;
-    std::uint64_t tables = 0;      // played
-    std::size_t pileSets = 0;      // the sets of piles the deck can deal
-    std::vector<CardMethod> cards; // one per strategy
-    std::vector<Method> dice;      // 4d6 dropping the lowest, 3d6, the fixed array
+    std::optional<CodeDeals> codeDeals; // the tables were dealt from a code, not from the seed
+    std::uint64_t tables = 0;           // played
+    std::size_t pileSets = 0;           // the sets of piles the deck can deal
+    std::vector<CardMethod> cards;      // one per strategy
+    std::vector<Method> dice;           // 4d6 dropping the lowest, 3d6, the fixed array
     PositionCounts positions{};
     std::vector<std::uint64_t> pileSetsSeen; // as in dealtPileSets()
 };

@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "CodeCoin.h"
 #include "DeckCoin.h"
 #include "ExactCount.h"
 
@@ -59,6 +60,16 @@ void playTables(SimulationResult& result, std::uint64_t tables, Shuffle&& shuffl
 
 void playBlock(SimulationResult& result, const SimulationSettings& settings, std::uint64_t block,
                std::uint64_t tables) {
+    if (settings.codeDeals) {
+        const CodeDeals& deals = *settings.codeDeals;
+        // The deal number of the block's first table, less one; tables are dealt from 1.
+        std::uint64_t deal = block * std::max<std::uint64_t>(1, settings.tablesPerBlock);
+        playTables(result, tables, [&](CardTable& table) {
+            CodeCoin coin(codeDealKey(deals.code, deals.name, static_cast<std::uint32_t>(++deal)));
+            ShuffleDeck(table, coin);
+        });
+        return;
+    }
     const std::uint64_t seed = blockSeed(settings.seed, block);
     if (settings.shuffle) {
         playTables(result, tables, settings.shuffle(seed));

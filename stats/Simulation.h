@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ using PositionCounts = std::array<std::array<std::uint64_t, DeckSize>, WildCard>
 // Tables are played in fixed blocks, each block with its own generator, so the tables a seed
 // gives do not depend on how many threads share the blocks.
 inline constexpr std::uint64_t TablesPerBlock = 1024;
+
+// Tables dealt from a code: table t of the run is deal t of this code and name, shuffled with the
+// coin of a deal from a code in the place of the window's coin.
+struct CodeDeals {
+    std::string code;
+    std::string name;
+};
 
 // Shuffles one table's deck in the place of the program's shuffle; for the tests of the checks.
 using TestShuffle = std::function<void(CardTable& table)>;
@@ -28,7 +36,8 @@ struct SimulationSettings {
     unsigned threads = 1; // at most one per block is started
     std::vector<BonusStrategy> strategies;
     std::uint64_t tablesPerBlock = TablesPerBlock; // part of what the seed's figures depend on
-    TestShuffleMaker shuffle; // none: the program's shuffle with the window's coin
+    TestShuffleMaker shuffle;           // none: the program's shuffle with the window's coin
+    std::optional<CodeDeals> codeDeals; // the seed is then left unused
 };
 
 struct StrategyResult {

@@ -154,10 +154,13 @@ int run(const Options& options) {
 
     SimulationSettings settings;
     settings.tables = options.tables;
-    settings.seed = options.seed.value_or(clockSeed());
+    // Deals from a code need no seed: the code, the name and the deal number make each table.
+    settings.seed = options.code ? 0 : options.seed.value_or(clockSeed());
     settings.threads = options.threads.value_or(coreCount());
     settings.strategies = options.strategies;
-    if (!options.seed) {
+    if (options.code && options.name) {
+        settings.codeDeals = CodeDeals{*options.code, *options.name};
+    } else if (!options.seed) {
         std::cerr << "quendelhof-stats: seed " << settings.seed << '\n';
     }
 

@@ -2,7 +2,7 @@
 # `cmake --install` into a temporary prefix: the launcher and the program behind it, the picture
 # set, the icons, the metainfo, the manual page, the copyright and changelog files, and a desktop
 # entry whose Exec and Path name the launcher and picture folder under that prefix; and
-# quendelhof-stats with its manual page.
+# quendelhof-stats and quendelhof-check with their manual pages.
 #   check-install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,12 +33,15 @@ zcat "$prefix/share/man/man6/quendelhof.6.gz" | grep -q '^\.TH QUENDELHOF 6' || 
 for file in copyright changelog.gz; do
     [ -s "$prefix/share/doc/quendelhof/$file" ] || fail "no $file"
 done
-# The statistics tool runs from the prefix, and its manual page is compressed without a name or
-# time stamp (gzip -n).
-stats=$prefix/bin/quendelhof-stats stats_page=$prefix/share/man/man1/quendelhof-stats.1.gz
-"$stats" --help | grep -q '^Usage: quendelhof-stats' || fail "the installed quendelhof-stats does not run"
-zcat "$stats_page" | grep -q '^\.TH QUENDELHOF-STATS 1' || fail "no manual page quendelhof-stats(1)"
-[ "$(od -An -tx1 -j3 -N5 "$stats_page" | tr -d ' ')" = 0000000000 ] ||
-    fail "the manual page of quendelhof-stats keeps a file name or time stamp"
+# The statistics tool and the check run from the prefix, and their manual pages are compressed
+# without a name or time stamp (gzip -n).
+for tool in stats check; do
+    program=$prefix/bin/quendelhof-$tool page=$prefix/share/man/man1/quendelhof-$tool.1.gz
+    "$program" --help | grep -q "^Usage: quendelhof-$tool" || fail "the installed quendelhof-$tool does not run"
+    zcat "$page" | grep -q "^\.TH QUENDELHOF-${tool^^} 1" || fail "no manual page quendelhof-$tool(1)"
+    [ "$(od -An -tx1 -j3 -N5 "$page" | tr -d ' ')" = 0000000000 ] ||
+        fail "the manual page of quendelhof-$tool keeps a file name or time stamp"
+done
 echo "installed into a temporary prefix: launcher, program, pictures, icons, metainfo, manual,"
-echo "copyright, changelog, desktop entry, and quendelhof-stats with its manual page"
+echo "copyright, changelog, desktop entry, and quendelhof-stats and quendelhof-check with their"
+echo "manual pages"

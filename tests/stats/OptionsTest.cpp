@@ -22,6 +22,7 @@ TEST(Options, DefaultsToEveryStrategyOnTheDefaultTables) {
     EXPECT_EQ(options.markdownPath, "-") << "standard output";
     EXPECT_FALSE(options.version);
     EXPECT_TRUE(options.plotPath.empty());
+    EXPECT_FALSE(options.code) << "the window's coin, not deals from a code";
 }
 
 TEST(Options, TakeTheirValueNextOrAfterAnEqualsSign) {
@@ -50,6 +51,15 @@ TEST(Options, TakeADashForStandardOutputAndKnowTheVersion) {
     EXPECT_TRUE(std::get<Options>(result).version);
     EXPECT_FALSE(std::get<Options>(result).help);
     EXPECT_EQ(versionText(), "quendelhof-stats " QUENDELHOF_TEST_VERSION "\n");
+}
+
+// The code and the name as entered; normalising them is the deal's business.
+TEST(Options, TakeACodeAndANameTogether) {
+    const auto result =
+        parsed({"--code", "  Eberesche ", "--name=GRAUWOLF", "--tables", "4294967295"});
+    ASSERT_TRUE(std::holds_alternative<Options>(result));
+    EXPECT_EQ(std::get<Options>(result).code, "  Eberesche ");
+    EXPECT_EQ(std::get<Options>(result).name, "GRAUWOLF");
 }
 
 struct BadArguments {
@@ -109,7 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "invalid value 'random' for --strategy: highest, lowest, spread or all"},
         BadArguments{"PlotNotPng",
                      {"--plot", "stats.svg"},
-                     "invalid value 'stats.svg' for --plot: a file name ending in .png"}),
+                     "invalid value 'stats.svg' for --plot: a file name ending in .png"},
+        BadArguments{"CodeWithoutName",
+                     {"--code", "Eberesche"},
+                     "options '--code' and '--name' go together"},
+        BadArguments{
+            "NameWithoutCode", {"--name", "Grauwolf"}, "options '--code' and '--name' go together"},
+        BadArguments{"EmptyCode",
+                     {"--code", " ", "--name", "Grauwolf"},
+                     "invalid value ' ' for --code: Der Code ist leer."},
+        BadArguments{"NameWithTheSeparator",
+                     {"--code", "Eberesche", "--name", "Grau·wolf"},
+                     "invalid value 'Grau·wolf' for --name: Der Name darf keinen Mittelpunkt (·) "
+                     "enthalten, er trennt die Felder der Prüfzeile."},
+        BadArguments{"CodeWithASeed",
+                     {"--code", "Eberesche", "--name", "Grauwolf", "--seed", "1"},
+                     "option '--seed' has no use with '--code': the tables are the code's deals 1 "
+                     "to N"},
+        BadArguments{"MoreTablesThanDeals",
+                     {"--code", "Eberesche", "--name", "Grauwolf", "--tables", "4294967296"},
+                     "with '--code' at most 4294967295 tables, one for each deal number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

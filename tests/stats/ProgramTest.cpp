@@ -255,6 +255,21 @@ TEST_F(Program, NamesTheSeedItTookFromTheClock) {
     EXPECT_NE(result.out.find("3 tables, seed " + seed + ","), std::string::npos) << result.out;
 }
 
+// Deals from a code take no seed, so none is taken from the clock; the same deals give the same
+// report.
+TEST_F(Program, PlaysTheDealsOfACode) {
+    const std::vector<std::string> arguments{"--tables", "20",        "--strategy", "lowest",
+                                             "--code",   "Eberesche", "--name",     "Grauwolf"};
+    const Outcome result = run(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("### Deals from a code, played\n\n20 tables, deals 1 to 20 of the "
+                              "code Eberesche and the name Grauwolf,"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out, run(arguments).out);
+}
+
 // Each of these asks for 10^9 tables, which would take hours: the program must stop before it
 // plays, with status 1 and the reason, and leave an existing file as it was.
 TEST_F(Program, FailsBeforePlayingWhenItCannotWrite) {

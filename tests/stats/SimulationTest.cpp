@@ -1,5 +1,6 @@
 #include "Simulation.h"
 #include "ChiSquare.h"
+#include "CodeDeal.h"
 #include "ExactCount.h"
 #include "Figures.h"
 
@@ -122,12 +123,30 @@ TEST(SimulationThreads, HandOnWhatWentWrong) {
     EXPECT_THROW(simulate(settings), std::logic_error);
 }
 
-// The program's shuffle and engine against the exact count: each mean within four standard
-// errors (from the exact spread) of the exact one. A fixed seed, so the test does not flicker.
-TEST(SimulationAgainstTheCount, AgreesWithinStandardErrors) {
+// Deals from a code: table t of the run is deal t of the code and the name, whichever block and
+// thread deal it.
+TEST(SimulationOfCodeDeals, PlaysTheCodesDealsFromOne) {
     SimulationSettings settings;
+    settings.tables = SomeTables;
+    settings.tablesPerBlock = SmallBlock;
+    settings.threads = 3;
+    settings.strategies = {BonusStrategy::Lowest};
+    settings.codeDeals = CodeDeals{"Eberesche", "Grauwolf"};
+    PositionCounts dealt{};
+    for (std::uint32_t deal = 1; deal <= SomeTables; ++deal) {
+        const CardTable table = dealFromCode("Eberesche", "Grauwolf", deal);
+        for (std::size_t n = 1; n <= DeckSize; ++n) {
+            ++dealt[table.Deck[n] - 1U][n - 1];
+        }
+    }
+    EXPECT_EQ(simulate(settings).positions, dealt);
+}
+
+// The program's shuffle and engine against the exact count: each mean within four standard
+// errors (from the exact spread) of the exact one. Fixed tables, so the test does not flicker:
+// those of a seed, and a code's deals.
+void expectAgreementWithTheCount(SimulationSettings settings) {
     settings.tables = 2000;
-    settings.seed = 20261216;
     settings.threads = 2;
     settings.strategies.assign(AllStrategies.begin(), AllStrategies.end());
     const SimulationResult played = simulate(settings);
@@ -157,6 +176,18 @@ TEST(SimulationAgainstTheCount, AgreesWithinStandardErrors) {
     const FairnessTest piles = pileSetFairness(played.pileSets, dealtPileSets(), played.tables);
     EXPECT_TRUE(piles.enough());
     EXPECT_GT(piles.pValue, 0.001);
+}
+
+TEST(SimulationAgainstTheCount, AgreesWithinStandardErrors) {
+    SimulationSettings settings;
+    settings.seed = 20261216;
+    expectAgreementWithTheCount(settings);
+}
+
+TEST(SimulationAgainstTheCount, AgreesWithinStandardErrorsWhenDealtFromACode) {
+    SimulationSettings settings;
+    settings.codeDeals = CodeDeals{"Eberesche", "Grauwolf"};
+    expectAgreementWithTheCount(settings);
 }
 
 } // namespace
