@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestFromSource.cmake)
 # Each wine start costs about a second, so a test program is one ctest entry that runs all its
 # tests in one wine process, instead of one entry (and one wine start) per test as
 # gtest_discover_tests gives on Linux. This stands in for GoogleTest's function of that name,
-# so that the test folders say the same for both platforms; what it takes for Linux only (the
+# so that the test folders say the same for every platform; what it takes for Linux only (the
 # environment of Qt's offscreen platform, discovery times) has no meaning here.
 #
 # The wine tests run one after another (one wine server and one desktop per prefix, see

@@ -23,7 +23,10 @@ struct CardTable {
     OneBased<std::uint16_t, DeckSize> Deck;
     OneBased<Pile, PileCount> Piles; // Piles[p][s]: slots 1..3 dealt, 4..5 bonus cards
     OneBased<std::uint16_t, PileCount> Sums;
-    std::uint16_t BonusLeft = 0; // value of the next bonus card to place; 0 = none
+    // The bonus countdown: between refreshes the value of the next bonus card to place, 0 for
+    // none. Right after a deal it is 3, and after a card taken back one more than that card,
+    // until the refresh lowers it.
+    std::uint16_t BonusLeft = 0;
 };
 
 // The deck before every shuffle: one 1, one 2, three 3s, four each of 4, 5 and 6, one wild 7.
@@ -72,7 +75,15 @@ template <Coin C> void ShuffleDeck(CardTable& table, C&& coin) {
 void DealPiles(CardTable& table);
 
 // Totals every pile into Sums; the wild card counts as the highest other card of its pile.
+// Sums then stays as it is until the next call: a deal or a card taken back leaves it behind.
 void ScorePiles(CardTable& table);
+
+// The pile's total as ScorePiles counts it, from its cards alone.
+std::uint16_t pileTotal(const Pile& pile);
+
+// What a wild card in the pile counts: its highest other card, bonus cards included; 0 when it
+// lies alone. (Only a pile built by hand holds nothing but wild cards; each then counts 7.)
+std::uint16_t wildCardValue(const Pile& pile);
 
 // The bonus countdown. A new table starts it at 3; every table refresh lowers it by one while
 // it is above 0 and then names what is left: the value of the next bonus card, 0 for none.

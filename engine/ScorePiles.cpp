@@ -29,17 +29,24 @@ std::uint16_t faceTotalOf(const Pile& pile) {
 
 } // namespace
 
+std::uint16_t wildCardValue(const Pile& pile) {
+    return pile[bestSlotOf(pile)];
+}
+
+std::uint16_t pileTotal(const Pile& pile) {
+    const std::uint16_t best = wildCardValue(pile);
+    std::uint16_t total = faceTotalOf(pile);
+    for (std::size_t s = 1; s <= SlotsPerPile; ++s) {
+        if (pile[s] == WildCard) {
+            // The wild card was counted as 7; count it as the best card instead.
+            total = static_cast<std::uint16_t>(best + total - WildCard);
+        }
+    }
+    return total;
+}
+
 void ScorePiles(CardTable& table) {
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        const Pile& pile = table.Piles[p];
-        const std::size_t best = bestSlotOf(pile);
-        std::uint16_t total = faceTotalOf(pile);
-        for (std::size_t s = 1; s <= SlotsPerPile; ++s) {
-            if (pile[s] == WildCard) {
-                // The wild card was counted as 7; count it as the best card instead.
-                total = static_cast<std::uint16_t>(pile[best] + total - WildCard);
-            }
-        }
-        table.Sums[p] = total;
+        table.Sums[p] = pileTotal(table.Piles[p]);
     }
 }

@@ -46,7 +46,7 @@ void Bitmap::load(const std::string& fileName) {
     height_ = hasPixels ? picture.height : 0;
     pixels_ = std::make_shared<std::vector<Pixel>>(hasPixels ? std::move(picture.pixels)
                                                              : std::vector<Pixel>{});
-    // The reader's alpha byte is no part of the colour; both platforms want it opaque.
+    // The reader's alpha byte is no part of the colour; every backend wants it opaque.
     for (Pixel& pixel : *pixels_) {
         pixel |= OpaqueAlpha;
     }

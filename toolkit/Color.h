@@ -25,8 +25,9 @@ inline constexpr int blueOf(Color color) {
     return static_cast<int>(color >> 16 & 0xFF);
 }
 
-// A pixel of a bitmap in memory: 0xAARRGGBB, the word that both platforms' 32-bit pictures
-// keep, blue in the first byte. The alpha byte is always 0xFF and is no part of the colour.
+// A pixel of a bitmap in memory: 0xAARRGGBB, the word that Qt's and Windows' 32-bit pictures
+// keep, blue in the first byte (the page's images take red first: its backend reorders them).
+// The alpha byte is always 0xFF and is no part of the colour.
 using Pixel = std::uint32_t;
 
 inline constexpr Pixel OpaqueAlpha = 0xFF000000U;

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-// A backend's own helper for its boxes, declared once for every backend.
+// A helper of the desktop backends' boxes, declared once for Qt's and Windows'. The page needs
+// none: its boxes give the focus back in the page's own calls (toolkit/web/js/boxes.js).
 namespace tk {
 
 // Remembers the control that has the keyboard focus and gives the focus back to it, in its

@@ -4,8 +4,10 @@
 
 namespace tk {
 
-// Keys as the window code sees them: the platform's virtual key codes, whatever the keyboard
-// layout, so that a handler can say "F1" as the number 112.
+// Keys as the window code sees them: Windows' virtual-key codes (VK_F1 is 112), whatever the
+// keyboard layout and on every platform. The Windows backend passes its keys on as they come,
+// the page the browser's keyCode, which uses the same numbers; the Qt backend translates its
+// keys into them.
 using KeyCode = std::uint16_t;
 
 namespace vk {

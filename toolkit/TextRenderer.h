@@ -16,7 +16,8 @@ void renderText(Bitmap& target, int x, int y, const std::string& text, Color bac
 // How wide and high renderText makes the text's background.
 Size textExtent(const std::string& text);
 
-// The colour text is written in: the platform's window-text colour.
+// The colour text is written in: the desktop's window-text colour (Qt's palette, Windows' system
+// colour); black on the page, which has no such colour of its own.
 Color windowTextColor();
 
 } // namespace tk

@@ -1,44 +1,15 @@
 #include "TableNews.h"
 
+#include "BonusCards.h"
 #include "TableDescriptions.h"
 
-#include <cstdint>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t BonusCardCount = 2;
-
 const std::string DrawButtonKeys =
     "Leertaste oder Eingabetaste: Karten ziehen. Tasten 1 bis 6: die Bonuskarte auf Stapel 1 "
     "bis 6 legen. F1: Info, F2: Hilfe.";
-
-std::size_t bonusCardsOn(const Pile& pile) {
-    std::size_t count = 0;
-    for (std::size_t s = FirstBonusSlot; s <= SlotsPerPile; ++s) {
-        count += pile[s] != EmptySlot ? 1 : 0;
-    }
-    return count;
-}
-
-std::size_t bonusCardsOn(const CardTable& table) {
-    std::size_t count = 0;
-    for (const Pile& pile : table.Piles) {
-        count += bonusCardsOn(pile);
-    }
-    return count;
-}
-
-// The bonus card that lies on the pile now and did not before: the last one on it.
-std::uint16_t newestBonusCard(const Pile& pile) {
-    std::uint16_t card = EmptySlot;
-    for (std::size_t s = FirstBonusSlot; s <= SlotsPerPile; ++s) {
-        if (pile[s] != EmptySlot) {
-            card = pile[s];
-        }
-    }
-    return card;
-}
 
 // Sentences follow each other after a space. Appended, because GCC 12's release build warns
 // falsely (-Wrestrict) on a conditional literal put before a temporary string, as in
@@ -58,21 +29,19 @@ std::string dealNews(const TableDescription& description) {
     return news;
 }
 
+// The bonus card placed since the table was last shown. A card taken back leaves the table as
+// it was, its newest bonus card too: no news.
 std::string bonusNews(const CardTable& before, const CardTable& now,
                       const TableDescription& description) {
-    // Scored on a copy, as the description is: the table's own Sums may be those of the last
-    // refresh.
-    CardTable scored = now;
-    ScorePiles(scored);
-    std::string news;
-    for (std::size_t p = 1; p <= PileCount; ++p) {
-        if (bonusCardsOn(now.Piles[p]) > bonusCardsOn(before.Piles[p])) {
-            appendSentence(news, "Die " + std::to_string(newestBonusCard(now.Piles[p])) +
-                                     " liegt auf " + pileName(p) + ". Summe " +
-                                     std::to_string(scored.Sums[p]) + ".");
-        }
+    const BonusCards bonus = bonusCardsOnTable(now);
+    const PlacedBonusCard newest = bonus.newest();
+    if (newest.pile == 0 || newest == bonusCardsOnTable(before).newest()) {
+        return {};
     }
-    if (!news.empty() && bonusCardsOn(now) == BonusCardCount) {
+    std::string news = "Die " + std::to_string(newest.card) + " liegt auf " +
+                       pileName(newest.pile) + ". Summe " +
+                       std::to_string(pileTotal(now.Piles[newest.pile])) + ".";
+    if (bonus.bothPlaced()) {
         news += " Die Werte sind " + description.values + ".";
     }
     return news;

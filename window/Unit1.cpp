@@ -3,12 +3,11 @@
 #include "PileKeys.h"
 #include "ScreenReaderTexts.h"
 #include "TableTexts.h"
+#include "Values.h"
 
 #include "Boxes.h"
 #include "PictureError.h"
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -232,11 +231,8 @@ void TForm1::writeTotals() {
 }
 
 void TForm1::listSortedTotals() {
-    std::array<std::uint16_t, PileCount> totals{};
-    std::copy(table_.Sums.begin(), table_.Sums.end(), totals.begin());
-    std::sort(totals.begin(), totals.end());
     Memo1->clear();
-    for (const std::uint16_t total : totals) {
+    for (const std::uint16_t total : sortedValues(table_)) {
         Memo1->addLine(std::to_string(total));
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct PileScore {
@@ -22,6 +24,7 @@ TEST_P(ScorePilesTest, TotalsThePile) {
         ScorePiles(table);
         EXPECT_EQ(table.Sums[p], GetParam().total) << "as pile " << p;
     }
+    EXPECT_EQ(pileTotal(GetParam().pile), GetParam().total) << "the pile alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,6 +39,35 @@ INSTANTIATE_TEST_SUITE_P(
                     // Which of the tied slots the wild card copies cannot show in a total.
                     PileScore{"WildCountsAsTheHighestThatTwoCardsShare", pileOf({5, 7, 5}), 15},
                     PileScore{"WildAloneCountsNothing", pileOf({7}), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WildCardCase {
+    const char* name;
+    Pile pile;
+    std::uint16_t counts;
+
+    friend void PrintTo(const WildCardCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class WildCardValueTest : public testing::TestWithParam<WildCardCase> {};
+
+// What the description reads as "Joker zählt N": the card the total counts in its place.
+TEST_P(WildCardValueTest, IsTheHighestOtherCardOfThePile) {
+    const WildCardCase& row = GetParam();
+    EXPECT_EQ(wildCardValue(row.pile), row.counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, WildCardValueTest,
+    testing::Values(WildCardCase{"First", pileOf({7, 3, 5}), 5},
+                    WildCardCase{"InTheMiddle", pileOf({3, 7, 2}), 3},
+                    WildCardCase{"Last", pileOf({6, 6, 7}), 6},
+                    WildCardCase{"CountsTheBonusTwo", pileOf({7, 1, 1, 2}), 2},
+                    WildCardCase{"CountsTheBonusOneInSlotFive", pileOf({7, 1, 1, 0, 1}), 1},
+                    WildCardCase{"NotTheLowerOfTwoCards", pileOf({1, 7, 6}), 6},
+                    WildCardCase{"AloneCountsNothing", pileOf({7}), 0},
+                    // Only a table built by hand holds this; the scoring counts each as 7.
+                    WildCardCase{"AmongWildCardsOnly", pileOf({7, 7, 7, 7, 7}), 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScorePiles, GivesTheSameTotalsWhenCalledTwice) {

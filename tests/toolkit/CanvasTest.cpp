@@ -24,7 +24,7 @@ TEST(Colors, AreBlueInTheHighByte) {
     EXPECT_EQ(tk::greenOf(TableGreen), 153);
     EXPECT_EQ(tk::blueOf(TableGreen), 70);
     EXPECT_EQ(tk::colorFromRgb(73, 153, 70), TableGreen);
-    // In memory a pixel keeps blue in its first byte, as both platforms' 32-bit pictures do.
+    // In memory a pixel keeps blue in its first byte, as Qt's and Windows' 32-bit pictures do.
     EXPECT_EQ(tk::pixelOf(TableGreen), 0xFF499946U);
     EXPECT_EQ(tk::colorOfPixel(0xFF499946U), TableGreen);
 }

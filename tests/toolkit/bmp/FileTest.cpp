@@ -264,7 +264,7 @@ TEST_P(CannotOpen, NamesTheFileAsPassed) {
     EXPECT_EQ(outcome.fileName, row.name);
 }
 
-// The names that fail on both platforms, then each platform's own.
+// The names that fail on every platform, then Windows' own or POSIX's (Linux and Node).
 std::vector<Unopenable> unopenableRows() {
     std::vector<Unopenable> rows{
         {"Missing", "x.bmp", Thing::Nothing},

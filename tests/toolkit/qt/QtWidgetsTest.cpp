@@ -1,5 +1,5 @@
 // What is Qt's own in the toolkit's controls: how its widgets are set up and where its boxes
-// stand. The behaviour that both platforms share is tested in the tests beside this folder.
+// stand. The behaviour that every backend shares is tested in the tests beside this folder.
 #include "BoxLog.h"
 #include "Boxes.h"
 #include "Button.h"
