@@ -5,7 +5,7 @@
 const CacheName = 'quendelhof-@VERSION@';
 const Site = [
   './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'offline.js',
-  'quendelhof.webmanifest', 'quendelhof-64.png',
+  'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-180.png',
   'blank.bmp', 'blank2.bmp', '0.bmp', '1.bmp', '2.bmp', '3.bmp', '4.bmp', '5.bmp', '6.bmp', '7.bmp',
 ];
 
