@@ -19,7 +19,7 @@ QImage straight(const QImage& image) {
 }
 
 // A colour's channels premultiplied by its alpha, so that nearly transparent colours lie close
-// to each other whatever their hue. Green counts most and blue least, as the eye sees them.
+// to each other whatever their hue.
 struct Channels {
     int red = 0;
     int green = 0;
@@ -34,9 +34,10 @@ Channels channelsOf(QRgb colour) {
             premultiplied(qBlue(colour)), alpha};
 }
 
+// Squared, with green counting most and blue least, as the eye tells them apart.
 std::int64_t distance(const Channels& a, const Channels& b) {
     auto square = [](int d) { return std::int64_t{d} * d; };
-    return 2 * square(a.red - b.red) + 4 * square(a.green - b.green) + 3 * square(a.blue - b.blue) +
+    return 3 * square(a.red - b.red) + 4 * square(a.green - b.green) + 2 * square(a.blue - b.blue) +
            4 * square(a.alpha - b.alpha);
 }
 
@@ -103,11 +104,11 @@ public:
     QHash<QRgb, QRgb> finalColours() const {
         QHash<QRgb, QRgb> into;
         for (const Entry& each : entries_) {
-            const Entry* final = &each;
-            while (final->mergedInto >= 0) {
-                final = &entries_[std::size_t(final->mergedInto)];
+            const Entry* last = &each;
+            while (last->mergedInto >= 0) {
+                last = &entries_[std::size_t(last->mergedInto)];
             }
-            into.insert(each.colour, final->colour);
+            into.insert(each.colour, last->colour);
         }
         return into;
     }

@@ -133,7 +133,7 @@ TEST(ReduceColours, TheUntouchedColourNeitherGivesNorTakesPixels) {
 // solid pixel of its hue.
 TEST(ReduceColours, NearlyTransparentColoursGoToTransparent) {
     const QImage picture =
-        bands({{qRgba(0, 0, 0, 0), 20}, {qRgba(0, 0, 255, 255), 20}, {qRgba(0, 0, 255, 60), 1}},
+        bands({{qRgba(0, 0, 0, 0), 20}, {qRgba(0, 0, 255, 255), 20}, {qRgba(0, 0, 255, 70), 1}},
               QImage::Format_ARGB32);
     const QImage reduced = reduceColours(picture, 2);
     EXPECT_TRUE(reduced.hasAlphaChannel());
