@@ -1,5 +1,7 @@
 #include "IconFile.h"
 
+#include "ColourReduction.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -66,6 +68,28 @@ void writeIconFile(const std::vector<QImage>& sizes, const QString& path) {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
         throw std::runtime_error(path.toStdString() + ": cannot be written");
+    }
+}
+
+void writePalettePng(const QImage& picture, const QString& path) {
+    constexpr int PaletteSize = 256;
+    constexpr int SmallestFile = 0; // Qt's PNG quality 0 is deflate's strongest compression
+    const QImage fewer = colour_reduction::reduceColours(picture, PaletteSize);
+    if (!colour_reduction::indexed(fewer).save(path, "PNG", SmallestFile)) {
+        throw std::runtime_error(path.toStdString() + ": cannot be written");
+    }
+
+    // The PNG header's colour type, right after the signature, the chunk's length and type, the
+    // width and height and the bit depth: 3 is a palette.
+    constexpr int ColourTypeAt = 25;
+    constexpr char PaletteColourType = 3;
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(path.toStdString() + ": cannot be read back");
+    }
+    const QByteArray header = written.read(ColourTypeAt + 1);
+    if (header.size() != ColourTypeAt + 1 || header[ColourTypeAt] != PaletteColourType) {
+        throw std::runtime_error(path.toStdString() + ": was not written as a palette PNG");
     }
 }
 

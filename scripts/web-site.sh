@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Puts the static site of the page together: index.html, the program's script and WebAssembly,
-# the toolkit's stylesheet, the picture set and the app icons drawn by the picture tool, the web
-# app manifest and the service worker that keeps it all for use without a network.
+# the toolkit's stylesheet, the page's picture set and icons drawn by the picture tool (run-length
+# bitmaps, palette PNGs), the web app manifest and the service worker that keeps it all for use
+# without a network.
 #   web-site.sh --program build/web-release/window --draw-pictures draw-pictures
 #               --version 2.1.0 --out build/web
 set -euo pipefail
@@ -26,14 +27,14 @@ done
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-"$draw_pictures" "$stage/pictures" >/dev/null
+"$draw_pictures" --page "$stage/pictures" >/dev/null
 site=$stage/site
 mkdir -p "$site"
 cp "$program/quendelhof.js" "$program/quendelhof.wasm" "$site/"
 cp packaging/web/index.html packaging/web/app.js packaging/web/app.css packaging/web/offline.js \
     packaging/web/quendelhof.webmanifest \
     toolkit/web/toolkit.css "$site/"
-cp "$stage"/pictures/*.bmp "$stage"/pictures/quendelhof-{64,192,512}.png "$site/"
+cp "$stage"/pictures/*.bmp "$stage"/pictures/*.png "$site/"
 # A new build is a new cache, named by the version and the site's own files: the service worker
 # drops the old one when it takes over.
 build=$(cd "$site" && cat -- * | sha256sum | cut -c1-12)

@@ -8,8 +8,9 @@
 const CacheName = 'quendelhof-@BUILD@';
 const Program = [
   './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'app.css', 'app.js',
-  'offline.js', 'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-192.png',
-  'quendelhof-512.png',
+  'offline.js', 'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-180.png',
+  'quendelhof-192.png', 'quendelhof-512.png', 'quendelhof-maskable-192.png',
+  'quendelhof-maskable-512.png',
 ];
 const Pictures = [
   'blank.bmp', 'blank2.bmp', '0.bmp', '1.bmp', '2.bmp', '3.bmp', '4.bmp', '5.bmp', '6.bmp', '7.bmp',

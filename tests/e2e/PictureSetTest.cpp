@@ -1,6 +1,8 @@
-// The picture set as draw-pictures writes it: files, formats, and the properties the window
-// relies on when it draws cards with transparency onto the green table.
+// The picture sets as draw-pictures writes them: files, formats, and the properties the window
+// relies on when it draws cards with transparency onto the green table; the page's set beside
+// the desktop's, with the same pixels in smaller files, and the icons a home screen takes.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -9,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numeric>
+#include <set>
 #include <vector>
 
 #include "BmpReader.h"
@@ -34,11 +39,13 @@ protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(folder_->isValid());
-        ASSERT_EQ(runDrawPictures({folder_->path()}), 0);
+        ASSERT_EQ(runDrawPictures({folder_->filePath("desktop")}), 0);
+        ASSERT_EQ(runDrawPictures({"--page", folder_->filePath("page")}), 0);
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
-    static QString path(const QString& name) { return folder_->filePath(name); }
+    static QString path(const QString& name) { return folder_->filePath("desktop/" + name); }
+    static QString pagePath(const QString& name) { return folder_->filePath("page/" + name); }
     static QImage picture(const QString& name) {
         return QImage(path(name)).convertToFormat(QImage::Format_RGB32);
     }
@@ -187,7 +194,7 @@ TEST_F(PictureSet, ThePileBackgroundLiesOnTheTableGreen) {
 }
 
 TEST_F(PictureSet, TheIconsAreSquareWithTransparentCorners) {
-    for (const int size : {64, 128, 192, 256, 512}) {
+    for (const int size : {64, 128, 256}) {
         SCOPED_TRACE(size);
         const QImage icon(path(QString("quendelhof-%1.png").arg(size)));
         ASSERT_EQ(icon.size(), QSize(size, size));
@@ -219,6 +226,108 @@ TEST_F(PictureSet, TheWindowsIconHoldsEverySizeAsDrawn) {
     EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
 }
 
+const char* const PictureNames[] = {"0.bmp", "1.bmp", "2.bmp", "3.bmp",     "4.bmp",
+                                    "5.bmp", "6.bmp", "7.bmp", "blank.bmp", "blank2.bmp"};
+
+std::set<std::uint32_t> coloursOf(const bmp::Picture& picture) {
+    return {picture.pixels.begin(), picture.pixels.end()};
+}
+
+// Every picture of the set has few enough colours for a palette, the cards included; the page
+// stores each as an 8-bit run-length bitmap that reads as exactly the desktop's 24-bit picture,
+// with the program's own reader, which the page uses.
+TEST_F(PictureSet, ThePagesPicturesAreRunLengthBitmapsOfTheDesktopsPixels) {
+    for (const char* name : PictureNames) {
+        SCOPED_TRACE(name);
+        const bmp::Picture desktop = bmp::readBmpFile(path(name).toStdString());
+        const bmp::Picture page = bmp::readBmpFile(pagePath(name).toStdString());
+        EXPECT_LE(coloursOf(desktop).size(), 256U);
+        const bool fits = coloursOf(desktop).size() <= 256;
+        const BitmapHeader header = readHeader(pagePath(name));
+        EXPECT_EQ(header.bitsPerPixel, fits ? 8 : 24);
+        EXPECT_EQ(header.compression, fits ? 1 : 0);
+        EXPECT_EQ(header.height, desktop.height); // positive: bottom up, as run lengths must be
+        ASSERT_EQ(page.width, desktop.width);
+        ASSERT_EQ(page.height, desktop.height);
+        EXPECT_TRUE(page.pixels == desktop.pixels);
+        // Qt's reader, another one, reads them alike.
+        EXPECT_EQ(QImage(pagePath(name)).convertToFormat(QImage::Format_RGB32), picture(name));
+    }
+}
+
+// What each picture may weigh on the page; together at most 80 KiB, the whole set on the wire.
+TEST_F(PictureSet, ThePagesPicturesKeepWithinTheirBudgets) {
+    const struct {
+        const char* name;
+        qint64 bytes;
+    } budgets[] = {{"0.bmp", 1024},     {"1.bmp", 6144},     {"2.bmp", 6144}, {"3.bmp", 6144},
+                   {"4.bmp", 6144},     {"5.bmp", 6144},     {"6.bmp", 6144}, {"7.bmp", 8192},
+                   {"blank.bmp", 3072}, {"blank2.bmp", 6144}};
+    const qint64 all =
+        std::accumulate(std::begin(budgets), std::end(budgets), qint64{0},
+                        [](qint64 sum, const auto& each) { return sum + each.bytes; });
+    EXPECT_LE(all, 80 * 1024);
+    for (const auto& each : budgets) {
+        EXPECT_LE(QFile(pagePath(each.name)).size(), each.bytes) << each.name;
+        EXPECT_GT(QFile(pagePath(each.name)).size(), 0) << each.name;
+    }
+}
+
+// A pixel of the green table, not of a card: green outweighs red and blue (the cards' faces are
+// cream, their inks red, black-blue and purple).
+bool isTable(QRgb pixel) {
+    return qGreen(pixel) > qRed(pixel) && qGreen(pixel) > qBlue(pixel);
+}
+
+// The page's icons: the tab's, see-through around its tile as on the desktop; the home screen's,
+// opaque to their corners, the maskable ones with the cards inside the central circle of 80 %
+// of the width, the table all round it.
+TEST_F(PictureSet, ThePagesIconsArePalettePngsOfTheirShape) {
+    enum Shape { Tile, Square, Maskable };
+    const struct {
+        const char* name;
+        int size;
+        Shape shape;
+    } icons[] = {{"quendelhof-64.png", 64, Tile},
+                 {"quendelhof-180.png", 180, Square},
+                 {"quendelhof-192.png", 192, Square},
+                 {"quendelhof-512.png", 512, Square},
+                 {"quendelhof-maskable-192.png", 192, Maskable},
+                 {"quendelhof-maskable-512.png", 512, Maskable}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        QFile file(pagePath(icon.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        ASSERT_GT(png.size(), 26);
+        EXPECT_EQ(int(png[25]), 3) << "a palette PNG has colour type 3";
+        const QImage image = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(icon.size, icon.size));
+        if (icon.shape == Tile) {
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(image.pixel(icon.size / 2, icon.size / 2)), 255);
+            continue;
+        }
+        const double centre = icon.size / 2.0, safeRadius = 0.4 * icon.size;
+        int seeThrough = 0, cardOutside = 0, cardInside = 0;
+        for (int y = 0; y < icon.size; ++y) {
+            for (int x = 0; x < icon.size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                seeThrough += qAlpha(pixel) != 255;
+                const bool outside = std::hypot(x + 0.5 - centre, y + 0.5 - centre) > safeRadius;
+                (outside ? cardOutside : cardInside) += !isTable(pixel);
+            }
+        }
+        EXPECT_EQ(seeThrough, 0);
+        EXPECT_GT(cardInside, icon.size * icon.size / 10);
+        if (icon.shape == Maskable) {
+            EXPECT_EQ(cardOutside, 0);
+        } else {
+            EXPECT_GT(cardOutside, 0) << "the fan is as large as on the tile";
+        }
+    }
+}
+
 TEST(DrawPictures, ReportsAFolderItCannotCreate) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath("file"));
@@ -233,6 +342,22 @@ TEST(DrawPictures, ShowsItsUsageWithoutAFolder) {
     QString errors;
     EXPECT_EQ(runDrawPictures({}, &errors), 2);
     EXPECT_TRUE(errors.contains("usage")) << errors.toStdString();
+}
+
+TEST(DrawPictures, ShowsItsUsageForArgumentsItDoesNotTake) {
+    QTemporaryDir dir;
+    const QStringList cases[] = {{"--page"},
+                                 {"--pages", dir.filePath("set")},
+                                 {dir.filePath("set"), "--page"},
+                                 {"--page", dir.filePath("a"), dir.filePath("b")}};
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QString errors;
+        EXPECT_EQ(runDrawPictures(args, &errors), 2);
+        EXPECT_TRUE(errors.contains("usage: draw-pictures [--page] FOLDER"))
+            << errors.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 } // namespace

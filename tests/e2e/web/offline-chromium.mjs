@@ -14,6 +14,23 @@ import {
 const { site } = siteAndOptions();
 const screen = { width: 800, height: 600, dpr: 1, touch: false };
 
+// An icon as the page decodes it: its size and the alpha of its four corners.
+function iconAsDecoded(page, src) {
+  return page.evaluate(async (src) => {
+    const image = new Image();
+    image.src = src;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+    const drawing = canvas.getContext('2d');
+    drawing.drawImage(image, 0, 0);
+    const [right, bottom] = [canvas.width - 1, canvas.height - 1];
+    const corners = [[0, 0], [right, 0], [0, bottom], [right, bottom]]
+      .map(([x, y]) => drawing.getImageData(x, y, 1, 1).data[3]);
+    return { size: `${canvas.width}x${canvas.height}`, corners };
+  }, src);
+}
+
 function recordRequests(session) {
   const requests = [];
   session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
@@ -41,6 +58,23 @@ await run('offline-chromium', site, (served) => startChromium(screen, served.ori
                   'how the app opens and its theme colour');
       const { installabilityErrors } = await context.session.send('Page.getInstallabilityErrors');
       expectEqual(installabilityErrors, [], 'what keeps it from being installed');
+      const { appId } = await context.session.send('Page.getAppId');
+      expectEqual(appId, `${served.origin}/quendelhof`, 'the app\'s id');
+      const description = await page.$eval('meta[name="description"]', (meta) => meta.content);
+      expect(description !== '', 'the page has no description');
+      expectEqual(description, declared.description, 'the page\'s description');
+
+      // A home screen shows these whole, to their corners: none may be see-through there.
+      const maskable = declared.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+      expect(maskable.length > 0, 'the manifest names no maskable icon');
+      const touch = await page.$eval('link[rel="apple-touch-icon"]',
+                                     (link) => ({ src: link.href, sizes: link.sizes.value }));
+      expectEqual(touch.sizes, '180x180', 'the sizes the page gives for its apple-touch-icon');
+      for (const icon of [...declared.icons, touch]) {
+        const decoded = await iconAsDecoded(page, new URL(icon.src, manifest.url).href);
+        expectEqual(decoded, { size: icon.sizes, corners: [255, 255, 255, 255] },
+                    `${icon.src} as decoded: its size and its corners' alpha`);
+      }
     });
     await step('a reload takes the program\'s own files from what the worker kept', async () => {
       const asked = [];
