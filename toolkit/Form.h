@@ -40,6 +40,9 @@ public:
     void setClientSize(int width, int height);
     Size clientSize() const;
     void setAutoSize(bool on) { autoSize_ = on; }
+    // Tab goes through these controls, then on to those the order leaves out, in the order they
+    // were created, and from the last back to the first; Shift+Tab the other way. Each control
+    // that is hidden or takes no focus is passed over.
     void setTabOrder(std::initializer_list<Control*> controls);
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 

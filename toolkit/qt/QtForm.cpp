@@ -7,6 +7,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace tk {
 
 Form::Form() {
@@ -51,9 +54,17 @@ Size Form::clientSize() const {
     return {size.width(), size.height()};
 }
 
+// Qt's focus chain is the order of creation until it is set: here the tab order, then the
+// controls it leaves out in the order they were created, wherever they stand in it.
 void Form::applyTabOrder() {
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
-        QWidget::setTabOrder(widgetOf(*tabOrder_[i - 1]), widgetOf(*tabOrder_[i]));
+    std::vector<Control*> chain = tabOrder_;
+    for (const auto& control : controls_) {
+        if (std::find(chain.begin(), chain.end(), control.get()) == chain.end()) {
+            chain.push_back(control.get());
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
     }
 }
 
