@@ -95,8 +95,10 @@ TEST_F(Refresh, TheScreenShowsThePilesAndTheTotalsAsDrawn) {
     click(form_->Button1);
     click(form_->Image4);
     tk::testing::processEvents();
+    // The draw button's lower edge lies over the piles' top row, and in the browser the ring of
+    // its focus over the next one.
     for (std::size_t p = 1; p <= PileCount; ++p) {
-        expectOnTheScreenAsDrawn(*pile(p), tk::Rect{0, 0, 71, 172});
+        expectOnTheScreenAsDrawn(*pile(p), tk::Rect{0, 2, 71, 170});
     }
     // Below the piles, where nothing lies over the table.
     expectOnTheScreenAsDrawn(*form_->Image7, tk::Rect{0, 172, 529, 29});
