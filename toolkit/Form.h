@@ -40,11 +40,12 @@ public:
     void setClientSize(int width, int height);
     Size clientSize() const;
     void setAutoSize(bool on) { autoSize_ = on; }
-    // Tab goes through these controls, then on to those the order leaves out, in the order they
-    // were created, and from the last back to the first; Shift+Tab the other way. Each control
-    // that is hidden or takes no focus is passed over.
     void setTabOrder(std::initializer_list<Control*> controls);
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // The round that Tab goes: the tab order, then the controls it leaves out in the order they
+    // were created, and from the last back to the first; Shift+Tab goes it backwards. Each
+    // control that is hidden or takes no focus is passed over.
+    std::vector<Control*> tabChain() const;
 
     // The client size the visible controls need: their right-most and bottom-most edges.
     Size sizeOfControls() const;

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <vector>
 
 namespace tk {
@@ -54,15 +53,10 @@ Size Form::clientSize() const {
     return {size.width(), size.height()};
 }
 
-// Qt's focus chain is the order of creation until it is set: here the tab order, then the
-// controls it leaves out in the order they were created, wherever they stand in it.
+// Qt's focus chain is the order of creation until it is set, here to the whole round of Tab,
+// so that a control left out of the tab order follows it wherever it was created.
 void Form::applyTabOrder() {
-    std::vector<Control*> chain = tabOrder_;
-    for (const auto& control : controls_) {
-        if (std::find(chain.begin(), chain.end(), control.get()) == chain.end()) {
-            chain.push_back(control.get());
-        }
-    }
+    const std::vector<Control*> chain = tabChain();
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
     }

@@ -89,27 +89,12 @@ bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, KeyCod
     return ran && !swallowed;
 }
 
-namespace {
-
-// The controls in the form's tab order, then those it leaves out, in the order they were made.
-std::vector<Control*> tabChain(const Form& form) {
-    std::vector<Control*> chain = form.tabOrder();
-    for (const auto& control : form.controls()) {
-        if (std::find(chain.begin(), chain.end(), control.get()) == chain.end()) {
-            chain.push_back(control.get());
-        }
-    }
-    return chain;
-}
-
-} // namespace
-
 void moveFocus(const Control& from, bool forward) {
     const Form* const form = from.native().owner;
     if (form == nullptr) {
         return;
     }
-    std::vector<Control*> order = tabChain(*form);
+    std::vector<Control*> order = form->tabChain();
     if (!forward) {
         std::reverse(order.begin(), order.end());
     }
