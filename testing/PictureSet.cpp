@@ -15,7 +15,7 @@ constexpr int Frame = 2;
 } // namespace
 
 tk::Color faceOf(std::uint16_t card) {
-    return tk::colorFromRgb(30 * card, 220 - 25 * card, 40 + 20 * card);
+    return tk::colorFromRgb(30 * card, 230 - 25 * card, 20 + 30 * card);
 }
 
 std::string card(std::uint16_t value) {

@@ -10,12 +10,13 @@
 
 // The picture set that the tests and the benchmarks write for themselves, with the names the
 // program reads. Every card is 71 x 100: a see-through frame two pixels wide around a face of
-// the card's own colour; 0.bmp is see-through all over.
+// the card's own colour; 0.bmp is see-through all over. Red, green and blue differ in every
+// colour shown, so that a channel shown in the place of another shows.
 namespace testcards {
 
 inline constexpr tk::Color SeeThrough = 0x00FF00FF;
-inline constexpr tk::Color PileBackground = 0x00808080; // blank.bmp
-inline constexpr tk::Color Table = 0x00224411;          // blank2.bmp, also at (500, 100)
+inline constexpr tk::Color PileBackground = tk::colorFromRgb(0x80, 0x70, 0x60); // blank.bmp
+inline constexpr tk::Color Table = 0x00224411; // blank2.bmp, also at (500, 100)
 tk::Color faceOf(std::uint16_t card);
 
 std::string card(std::uint16_t value);

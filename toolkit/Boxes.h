@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace tk {
 
@@ -14,13 +13,11 @@ enum class BoxIcon { None, Error };
 // The platform's own box behind a shown box; each backend defines it.
 struct NativeBox;
 
-// What a box shows, as seen on the screen while it is open. Texts are UTF-8.
+// A box while it is open: the platform's own box, which a test reads as the screen shows it
+// (its title, text, icon and buttons), and what a screen reader reads after its text, which is
+// not on the screen. Texts are UTF-8.
 struct ShownBox {
-    std::string title;
-    std::string text; // line breaks as '\n'
-    BoxIcon icon = BoxIcon::None;
-    std::string description; // what a screen reader reads after the text; not on the screen
-    std::vector<std::string> buttons;
+    std::string description;
     NativeBox& box;
 };
 

@@ -11,6 +11,16 @@ void Form::setTabOrder(std::initializer_list<Control*> controls) {
     applyTabOrder();
 }
 
+std::vector<Control*> Form::tabChain() const {
+    std::vector<Control*> chain = tabOrder_;
+    for (const auto& control : controls_) {
+        if (std::find(chain.begin(), chain.end(), control.get()) == chain.end()) {
+            chain.push_back(control.get());
+        }
+    }
+    return chain;
+}
+
 Size Form::sizeOfControls() const {
     Size size;
     for (const auto& control : controls_) {

@@ -42,6 +42,10 @@ public:
     void setAutoSize(bool on) { autoSize_ = on; }
     void setTabOrder(std::initializer_list<Control*> controls);
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // The round that Tab goes: the tab order, then the controls it leaves out in the order they
+    // were created, and from the last back to the first; Shift+Tab goes it backwards. Each
+    // control that is hidden or takes no focus is passed over.
+    std::vector<Control*> tabChain() const;
 
     // The client size the visible controls need: their right-most and bottom-most edges.
     Size sizeOfControls() const;

@@ -4,9 +4,12 @@
 #include "Driver.h"
 #include "Form.h"
 #include "Handlers.h"
+#include "Image.h"
+#include "Memo.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,7 +72,7 @@ TEST(ErrorBox, ShowsTheErrorIconOneButtonAndTheTextWithItsFullStop) {
     const BoxLog::Entry& box = log.boxes().front();
     EXPECT_EQ(box.text, "Datei blank.bmp kann nicht geöffnet werden.");
     EXPECT_EQ(box.icon, tk::BoxIcon::Error);
-    EXPECT_EQ(box.buttons.size(), 1U);
+    EXPECT_EQ(box.buttons, Texts{"OK"});
     EXPECT_EQ(box.title, "Quendelhof");
 }
 
@@ -122,6 +125,81 @@ TEST(HandlerBoundary, MessageLoopGoesOnAfterAnErrorInAClick) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(log.texts(), Texts{"Bitmap ist ungültig."});
 }
+
+// A window under a box, with a button that has the focus, a picture and a memo.
+class WindowUnderABox : public testing::Test {
+protected:
+    WindowUnderABox() {
+        window_.setInitialPosition(0, 0);
+        window_.setClientSize(240, 60);
+        button_->setBounds(0, 0, 80, 25);
+        picture_->setBounds(0, 25, 80, 35);
+        memo_->setBounds(80, 0, 160, 60);
+        window_.setTabOrder({button_, memo_});
+        const auto reached = [this](tk::Control* sender) { reachedBy_.push_back(sender); };
+        button_->onClick = reached;
+        picture_->onClick = reached;
+        button_->onKeyDown = [reached](tk::Control* sender, tk::KeyCode&, tk::ShiftState) {
+            reached(sender);
+        };
+        memo_->onKeyDown = button_->onKeyDown;
+        tk::testing::showActive(window_);
+        button_->setFocus();
+        tk::testing::processEvents();
+    }
+
+    tk::Form window_;
+    tk::Button* button_ = window_.add<tk::Button>();
+    tk::Image* picture_ = window_.add<tk::Image>();
+    tk::Memo* memo_ = window_.add<tk::Memo>();
+    std::vector<tk::Control*> reachedBy_;
+};
+
+struct InputCase {
+    const char* name;
+    void (*input)(tk::Form& window, tk::Button& button, tk::Image& picture, tk::Memo& memo);
+
+    friend void PrintTo(const InputCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class InputUnderABox : public WindowUnderABox, public testing::WithParamInterface<InputCase> {};
+
+// A person's click or key on the window while a box is open reaches none of its controls, and
+// the box stays open until its own button closes it; the focus is where it was.
+TEST_P(InputUnderABox, ReachesNoControlOfTheWindow) {
+    bool openAfterInput = false;
+    BoxLog log([&](const tk::ShownBox& box) {
+        GetParam().input(window_, *button_, *picture_, *memo_);
+        tk::testing::processEvents();
+        openAfterInput = tk::testing::boxIsOpen(box);
+        tk::testing::clickBoxButton(box);
+    });
+    tk::showMessageBox("Hinweis");
+    tk::testing::processEvents();
+
+    EXPECT_TRUE(openAfterInput);
+    EXPECT_TRUE(reachedBy_.empty());
+    EXPECT_EQ(memo_->text(), "");
+    EXPECT_EQ(log.boxes().size(), 1U);
+    EXPECT_EQ(tk::testing::focusedControl(window_), button_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, InputUnderABox,
+    testing::Values(InputCase{"ClickOnAButton", [](tk::Form&, tk::Button& button, tk::Image&,
+                                                   tk::Memo&) { tk::testing::click(button); }},
+                    InputCase{"ClickOnAPicture", [](tk::Form&, tk::Button&, tk::Image& picture,
+                                                    tk::Memo&) { tk::testing::click(picture); }},
+                    InputCase{"ClickOnTheMemoThenALetter",
+                              [](tk::Form& window, tk::Button&, tk::Image&, tk::Memo& memo) {
+                                  tk::testing::click(memo);
+                                  tk::testing::press(window, 'A');
+                              }},
+                    InputCase{"AKeyOnTheFocusedButton",
+                              [](tk::Form& window, tk::Button&, tk::Image&, tk::Memo&) {
+                                  tk::testing::press(window, 'A');
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The focus is back on the control that had it when the box came, so a player who closes it
 // with the keyboard goes on typing there.

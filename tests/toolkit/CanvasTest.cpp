@@ -15,9 +15,10 @@ namespace {
 // The table's green written out here on purpose: the toolkit knows no table, and these tests are
 // an independent check of how a colour value is read.
 constexpr tk::Color TableGreen = 0x00469949;
-constexpr tk::Color Red = 0x000000FF;
-constexpr tk::Color Blue = 0x00FF0000;
-constexpr tk::Color Yellow = 0x0000FFFF;
+// Red, green and blue differ in each of these colours, so that one channel read as another shows.
+constexpr tk::Color Red = tk::colorFromRgb(0xE0, 0x20, 0x40);
+constexpr tk::Color Blue = tk::colorFromRgb(0x20, 0x40, 0xE0);
+constexpr tk::Color Yellow = tk::colorFromRgb(0xF0, 0xD0, 0x30);
 
 TEST(Colors, AreBlueInTheHighByte) {
     EXPECT_EQ(tk::redOf(TableGreen), 73);

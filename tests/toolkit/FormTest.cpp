@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,6 +90,91 @@ TEST(Form, FirstControlOfTheTabOrderHasTheFocusAndTabSkipsHiddenControls) {
     tk::testing::press(form, tk::vk::Tab, {.shift = true});
     EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
 }
+
+// A form whose tab order leaves controls out: a button made before the two in the order, a
+// picture, which takes no focus, and a button made after them.
+class FormWithControlsLeftOut : public tk::Form {
+public:
+    FormWithControlsLeftOut() {
+        setClientSize(320, 60);
+        before->setBounds(0, 0, 80, 25);
+        first->setBounds(80, 0, 80, 25);
+        picture->setBounds(0, 30, 80, 30);
+        memo->setBounds(160, 0, 80, 60);
+        after->setBounds(240, 0, 80, 25);
+        setTabOrder({first, memo});
+    }
+
+    tk::Button* before = add<tk::Button>();
+    tk::Button* first = add<tk::Button>();
+    tk::Image* picture = add<tk::Image>();
+    tk::Memo* memo = add<tk::Memo>();
+    tk::Button* after = add<tk::Button>();
+};
+
+enum class Input { Tab, ShiftTab, Right, ClickOnThePicture };
+
+struct FocusCase {
+    const char* name;
+    std::size_t from; // the controls in the order they were made
+    Input input;
+    std::size_t to;
+
+    friend void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class FocusMove : public testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusMove, FollowsTheTabOrderThenTheControlsItLeavesOut) {
+    const FocusCase& row = GetParam();
+    FormWithControlsLeftOut form;
+    tk::testing::showActive(form);
+    const auto controlAt = [&form](std::size_t i) { return form.controls()[i].get(); };
+    controlAt(row.from)->setFocus();
+    tk::testing::processEvents();
+    ASSERT_EQ(tk::testing::focusedControl(form), controlAt(row.from));
+
+    switch (row.input) {
+    case Input::Tab:
+        tk::testing::press(form, tk::vk::Tab);
+        break;
+    case Input::ShiftTab:
+        tk::testing::press(form, tk::vk::Tab, {.shift = true});
+        break;
+    case Input::Right:
+        tk::testing::press(form, tk::vk::Right);
+        break;
+    case Input::ClickOnThePicture:
+        tk::testing::click(*form.picture);
+        break;
+    }
+    EXPECT_EQ(tk::testing::focusedControl(form), controlAt(row.to));
+}
+
+constexpr std::size_t ButtonBefore = 0;
+constexpr std::size_t ButtonInOrder = 1;
+constexpr std::size_t MemoInOrder = 3;
+constexpr std::size_t ButtonAfter = 4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusMove,
+    testing::Values(FocusCase{"TabFollowsTheOrder", ButtonInOrder, Input::Tab, MemoInOrder},
+                    FocusCase{"TabGoesOnFromTheOrdersEndToTheFirstControlLeftOut", MemoInOrder,
+                              Input::Tab, ButtonBefore},
+                    FocusCase{"TabPassesOverThePicture", ButtonBefore, Input::Tab, ButtonAfter},
+                    FocusCase{"TabFromTheLastControlLeftOutIsBackAtTheStart", ButtonAfter,
+                              Input::Tab, ButtonInOrder},
+                    FocusCase{"ShiftTabFromTheStartGoesToTheLastControlLeftOut", ButtonInOrder,
+                              Input::ShiftTab, ButtonAfter},
+                    FocusCase{"ShiftTabFromTheFirstControlLeftOutIsBackAtTheOrdersEnd",
+                              ButtonBefore, Input::ShiftTab, MemoInOrder},
+                    FocusCase{"RightArrowOnAButtonFollowsTheSameChain", ButtonAfter, Input::Right,
+                              ButtonInOrder},
+                    FocusCase{"ClickOnAPictureLeavesItOnTheButton", ButtonBefore,
+                              Input::ClickOnThePicture, ButtonBefore},
+                    FocusCase{"ClickOnAPictureLeavesItInTheMemo", MemoInOrder,
+                              Input::ClickOnThePicture, MemoInOrder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form, CreateEventRunsOnceBeforeTheWindowIsShown) {
     auto form = tk::createForm<TableLikeForm>();

@@ -11,7 +11,16 @@
 
 namespace {
 
-constexpr tk::Color Red = 0x000000FF;
+// Red, green and blue differ in each colour of these tests, so that a channel shown in the
+// place of another shows.
+constexpr tk::Color Red = tk::colorFromRgb(0xC0, 0x40, 0x20);
+
+// Neighbouring pixels differ, and no two of the odd ones are alike: a pixel shown in another's
+// place shows too.
+tk::Color checkerPixel(int x, int y) {
+    return (x + y) % 2 == 0 ? tk::colorFromRgb(0x10, 0x20, 0x30)
+                            : tk::colorFromRgb(0x80 + x, 0x40 + y, 0xE0 - x - y);
+}
 
 class ImageControl : public testing::Test {
 protected:
@@ -35,7 +44,7 @@ protected:
         return tk::testing::grab(window_).colorAt(x, y);
     }
 
-    static constexpr tk::Color Face = 0x00808080;
+    static constexpr tk::Color Face = tk::colorFromRgb(0x30, 0x60, 0x90);
     TempFolder folder_;
     tk::Form window_;
     tk::Image* background_ = window_.add<tk::Image>();
@@ -61,6 +70,27 @@ TEST_F(ImageControl, LoadedPictureHasTheFileSizeAndIsShownFromTheTopLeftUnscaled
     EXPECT_EQ(shownAt(21, 17), Red);
     EXPECT_EQ(shownAt(22, 10), Face); // right of the picture, inside the control
     EXPECT_EQ(shownAt(10, 18), Face); // below it
+}
+
+TEST_F(ImageControl, ShowsEveryPixelOfItsPictureAsItIs) {
+    tk::Bitmap picture(30, 20, tk::White);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.row(y)[x] = tk::pixelOf(checkerPixel(x, y));
+        }
+    }
+    image_->setPicture(picture);
+    tk::testing::showActive(window_);
+    tk::testing::processEvents();
+
+    const tk::Bitmap shown = tk::testing::grab(*image_);
+    ASSERT_EQ(shown.width(), 30);
+    ASSERT_EQ(shown.height(), 20);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.colorAt(x, y), checkerPixel(x, y)) << "at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(ImageControl, PictureLargerThanTheControlIsCutAtTheControl) {

@@ -40,6 +40,20 @@ protected:
         return shownAt(p, 18 * static_cast<int>(s - 1) + 10);
     }
     tk::Color shownAt(std::size_t p, int y) { return pile(p)->canvas().pixelAt(35, y); }
+
+    // The part of the picture that the screen shows, read back from the platform's window,
+    // must be its picture pixel for pixel.
+    static void expectOnTheScreenAsDrawn(const tk::Image& image, tk::Rect area) {
+        const tk::Bitmap shown = tk::testing::grab(image);
+        ASSERT_EQ(shown.width(), image.width());
+        ASSERT_EQ(shown.height(), image.height());
+        for (int y = area.top; y < area.bottom(); ++y) {
+            for (int x = area.left; x < area.right(); ++x) {
+                ASSERT_EQ(shown.colorAt(x, y), image.picture().colorAt(x, y))
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
 };
 
 // Draw; the notice names 2; a 2 on pile 4; the notice names 1; a 1 on pile 1; no notice.
@@ -72,6 +86,27 @@ TEST_F(Refresh, TypicalRoadFromTheDrawToTheLastBonusCard) {
     EXPECT_TRUE(boxes_.boxes().empty());
     EXPECT_EQ(table_.Piles[2][4], 0);
     EXPECT_EQ(table_.BonusLeft, 0);
+}
+
+// What the window shows on the screen after a draw and a bonus card: each pile as drawn, its
+// cards' faces where they lie, and the totals below the piles.
+TEST_F(Refresh, TheScreenShowsThePilesAndTheTotalsAsDrawn) {
+    useCoin(1); // piles 1,2,3 / 3,3,4 / 4,4,4 / 5,5,5 / 5,6,6 / 6,6,7
+    click(form_->Button1);
+    click(form_->Image4);
+    tk::testing::processEvents();
+    // The draw button's lower edge lies over the piles' top row, and in the browser the ring of
+    // its focus over the next one.
+    for (std::size_t p = 1; p <= PileCount; ++p) {
+        expectOnTheScreenAsDrawn(*pile(p), tk::Rect{0, 2, 71, 170});
+    }
+    // Below the piles, where nothing lies over the table.
+    expectOnTheScreenAsDrawn(*form_->Image7, tk::Rect{0, 172, 529, 29});
+
+    EXPECT_EQ(tk::testing::grab(*pile(1)).colorAt(35, 10), testcards::faceOf(1));
+    EXPECT_EQ(tk::testing::grab(*pile(4)).colorAt(35, 64), testcards::faceOf(2)); // the bonus 2
+    EXPECT_EQ(tk::testing::grab(*pile(6)).colorAt(35, 46), testcards::faceOf(WildCard));
+    EXPECT_EQ(tk::testing::grab(*pile(6)).colorAt(35, 150), TableGreen);
 }
 
 TEST_F(Refresh, CardOverTheLimitIsTakenBackAndTheSameNoticeRepeats) {

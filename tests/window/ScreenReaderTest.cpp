@@ -73,7 +73,7 @@ TEST_F(ScreenReader, NoticesAreAlertsThatTellTheirTextOnce) {
     std::vector<Seen> seen;
     const BoxLog boxes([&](const tk::ShownBox& box) {
         const tk::testing::Accessible accessible = accessibleOf(box);
-        seen.push_back({accessible.role, box.text, accessible.description});
+        seen.push_back({accessible.role, tk::testing::readBox(box).text, accessible.description});
     });
     press(tk::vk::F1);
     useCoin(1);
@@ -111,8 +111,9 @@ TEST_F(ScreenReader, TheDrawButtonNamesItsKeysUntilTheFirstNotice) {
 // piles 1,2,3 / 3,3,4 / 4,4,4 / 5,5,5 / 5,6,6 / 6,6,7.
 TEST_F(ScreenReader, EveryChangeIsToldWithTheNextNoticeOrAtOnce) {
     std::vector<std::pair<std::string, std::string>> told; // each box's text and description
-    const BoxLog boxes(
-        [&](const tk::ShownBox& box) { told.emplace_back(box.text, box.description); });
+    const BoxLog boxes([&](const tk::ShownBox& box) {
+        told.emplace_back(tk::testing::readBox(box).text, box.description);
+    });
     const tk::Notification& notification = form_->notification();
     useCoin(1);
     click(form_->Button1);
@@ -140,8 +141,9 @@ TEST_F(ScreenReader, EveryChangeIsToldWithTheNextNoticeOrAtOnce) {
 TEST_F(ScreenReader, TheFirstBoxAfterTheDealTellsIt) {
     removeFile("3.bmp");
     std::vector<std::pair<std::string, std::string>> told;
-    const BoxLog boxes(
-        [&](const tk::ShownBox& box) { told.emplace_back(box.text, box.description); });
+    const BoxLog boxes([&](const tk::ShownBox& box) {
+        told.emplace_back(tk::testing::readBox(box).text, box.description);
+    });
     useCoin(1);
     click(form_->Button1);
     ASSERT_EQ(told.size(), 2U);

@@ -38,8 +38,7 @@ QScreen* boxScreen() {
 class Box : public QDialog {
 public:
     Box(BoxIcon icon, const QString& text, const QString& description, QWidget* owner)
-        : QDialog(owner)
-        , icon_(icon) {
+        : QDialog(owner) {
         setWindowTitle(toQString(applicationTitle()));
         setModal(true);
         // An alert: a screen reader reads it the moment its window becomes active, its title
@@ -69,7 +68,6 @@ public:
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
         ok->setFocus();
-        label_ = label;
     }
 
     // Escape presses the one button, as Enter does; the box has nothing to cancel.
@@ -92,20 +90,12 @@ private:
         if (!observer) {
             return;
         }
-        std::vector<std::string> buttons;
-        for (const QPushButton* button : findChildren<QPushButton*>()) {
-            buttons.push_back(toUtf8(button->text()));
-        }
         NativeBox native{*this};
-        observer(ShownBox{toUtf8(windowTitle()), toUtf8(label_->text()), icon_,
-                          toUtf8(accessibleDescription()), buttons, native});
+        observer(ShownBox{toUtf8(accessibleDescription()), native});
         if (isVisible()) {
             accept();
         }
     }
-
-    BoxIcon icon_;
-    QLabel* label_ = nullptr;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace tk {
 
 Form::Form() {
@@ -51,9 +53,12 @@ Size Form::clientSize() const {
     return {size.width(), size.height()};
 }
 
+// Qt's focus chain is the order of creation until it is set, here to the whole round of Tab,
+// so that a control left out of the tab order follows it wherever it was created.
 void Form::applyTabOrder() {
-    for (std::size_t i = 1; i < tabOrder_.size(); ++i) {
-        QWidget::setTabOrder(widgetOf(*tabOrder_[i - 1]), widgetOf(*tabOrder_[i]));
+    const std::vector<Control*> chain = tabChain();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
     }
 }
 

@@ -12,7 +12,7 @@ void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& des
                                 description.c_str());
     if (const BoxObserver& observer = boxObserver()) {
         NativeBox native{box};
-        observer(ShownBox{title, text, icon, description, {"OK"}, native});
+        observer(ShownBox{description, native});
         if (tk_box_is_open(box) != 0) {
             tk_close_box(box);
         }

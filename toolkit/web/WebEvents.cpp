@@ -9,6 +9,7 @@
 #include <array>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -97,7 +98,7 @@ void moveFocus(const Control& from, bool forward) {
     if (form == nullptr) {
         return;
     }
-    std::vector<Control*> order = form->tabOrder();
+    std::vector<Control*> order = form->tabChain();
     if (!forward) {
         std::reverse(order.begin(), order.end());
     }

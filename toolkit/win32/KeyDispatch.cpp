@@ -15,17 +15,6 @@ bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// The controls in the form's tab order, then those it leaves out, in the order they were made.
-std::vector<Control*> tabChain(const Form& form) {
-    std::vector<Control*> chain = form.tabOrder();
-    for (const auto& control : form.controls()) {
-        if (std::find(chain.begin(), chain.end(), control.get()) == chain.end()) {
-            chain.push_back(control.get());
-        }
-    }
-    return chain;
-}
-
 } // namespace
 
 ShiftState currentShiftState() {
@@ -45,7 +34,7 @@ bool keyDownReachesControl(NativeControl& native, const KeyDownEvent& handler, W
 }
 
 void moveFocus(NativeControl& from, bool forward) {
-    const std::vector<Control*> chain = tabChain(*from.form);
+    const std::vector<Control*> chain = from.form->tabChain();
     const auto at = std::find(chain.begin(), chain.end(), from.control);
     if (at == chain.end()) {
         return;

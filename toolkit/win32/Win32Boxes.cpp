@@ -8,60 +8,15 @@
 #include "WideText.h"
 
 #include <utility>
-#include <vector>
 
 namespace tk {
 
 namespace {
 
-constexpr int BoxTextId = 0xFFFF; // the message box's text, as the system lays it out
-
-std::wstring windowText(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
-    return text;
-}
-
 std::wstring className(HWND hwnd) {
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
     return name;
-}
-
-// The box as it stands on the screen: its title, its text, whether it shows an icon, and the
-// texts of its buttons (without the mark of their access keys).
-struct BoxContents {
-    std::string title;
-    std::string text;
-    BoxIcon icon = BoxIcon::None;
-    std::vector<std::string> buttons;
-};
-
-BOOL CALLBACK readChild(HWND child, LPARAM contents) {
-    auto& box = *reinterpret_cast<BoxContents*>(contents);
-    const std::wstring kind = className(child);
-    if (_wcsicmp(kind.c_str(), L"Button") == 0 && IsWindowVisible(child) != FALSE) {
-        std::wstring label = windowText(child);
-        std::erase(label, L'&');
-        box.buttons.push_back(toUtf8(label));
-    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-        const bool showsIcon = (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
-                               IsWindowVisible(child) != FALSE &&
-                               SendMessageW(child, STM_GETICON, 0, 0) != 0;
-        if (showsIcon) {
-            box.icon = BoxIcon::Error;
-        }
-    }
-    return TRUE;
-}
-
-BoxContents readBox(HWND box) {
-    BoxContents contents;
-    contents.title = toUtf8(windowText(box));
-    contents.text = withoutCr(toUtf8(windowText(GetDlgItem(box, BoxTextId))));
-    EnumChildWindows(box, readChild, reinterpret_cast<LPARAM>(&contents));
-    return contents;
 }
 
 // One box on the screen at a time: the CBT hook sees it activated, says it is an alert, and
@@ -135,10 +90,8 @@ void CALLBACK letObserverSee(HWND /*hwnd*/, UINT /*message*/, UINT_PTR timer, DW
         return;
     }
     HWND box = watch->box;
-    const BoxContents contents = readBox(box);
     NativeBox native{box};
-    observer(ShownBox{contents.title, contents.text, contents.icon, watch->description,
-                      contents.buttons, native});
+    observer(ShownBox{watch->description, native});
     if (IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE) {
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));

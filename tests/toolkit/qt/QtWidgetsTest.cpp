@@ -121,7 +121,7 @@ TEST(QtMessageBox, ShortTextKeepsItsOwnWidth) {
     BoxLog log([&](const tk::ShownBox& box) {
         const QLabel& label = textLabelOf(box);
         labelWidth = label.width();
-        textWidth = label.fontMetrics().horizontalAdvance(tk::toQString(box.text));
+        textWidth = label.fontMetrics().horizontalAdvance(label.text());
     });
     tk::showMessageBox("Kurz");
 

@@ -5,7 +5,7 @@
 BoxLog::BoxLog(std::function<void(const tk::ShownBox&)> closeWith) {
     previous_ =
         tk::setBoxObserver([this, closeWith = std::move(closeWith)](const tk::ShownBox& box) {
-            boxes_.push_back(Entry{box.title, box.text, box.icon, box.buttons});
+            boxes_.push_back(tk::testing::readBox(box));
             if (closeWith) {
                 closeWith(box);
             }

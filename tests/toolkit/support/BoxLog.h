@@ -1,20 +1,17 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Driver.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// Records every box shown while it lives and closes each one, by default with its button.
+// Records every box shown while it lives, as the screen shows it, and closes each one, by
+// default with its button.
 class BoxLog {
 public:
-    struct Entry {
-        std::string title;
-        std::string text;
-        tk::BoxIcon icon;
-        std::vector<std::string> buttons;
-    };
+    using Entry = tk::testing::BoxOnScreen;
 
     // closeWith, when given, closes the box the way a person would (a key, a click).
     explicit BoxLog(std::function<void(const tk::ShownBox&)> closeWith = {});

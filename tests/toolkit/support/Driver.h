@@ -8,6 +8,7 @@
 #include "KeyCodes.h"
 
 #include <string>
+#include <vector>
 
 // How the tests use a window: as a person does, through the platform's own input, on whichever
 // backend the toolkit was built for. Each backend implements this in support/<backend>/.
@@ -37,6 +38,17 @@ void pressInBox(const ShownBox& box, KeyCode key);
 void clickBoxButton(const ShownBox& box);
 // Whether the box is still open.
 bool boxIsOpen(const ShownBox& box);
+
+// What an open box shows, read from the platform's own box as it stands on the screen: its
+// title, its text (line breaks as '\n'), whether it shows the error sign, and the texts of its
+// buttons.
+struct BoxOnScreen {
+    std::string title;
+    std::string text;
+    BoxIcon icon = BoxIcon::None;
+    std::vector<std::string> buttons;
+};
+BoxOnScreen readBox(const ShownBox& box);
 
 // The text on the clipboard, its line breaks as '\n' whatever the platform keeps there; and
 // an empty clipboard.

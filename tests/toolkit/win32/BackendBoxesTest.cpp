@@ -44,7 +44,8 @@ protected:
     void watch(std::function<void(const tk::ShownBox&)> close = {}) {
         tk::setBoxObserver([this, close = std::move(close)](const tk::ShownBox& box) {
             HWND hwnd = box.box.hwnd;
-            seen.push_back({box.title, box.text, box.icon, box.buttons,
+            const BoxOnScreen shown = readBox(box);
+            seen.push_back({shown.title, shown.text, shown.icon, shown.buttons,
                             IsWindowEnabled(tk::hwndOf(form)) == FALSE,
                             GetWindow(hwnd, GW_OWNER) == tk::hwndOf(form)});
             if (close) {

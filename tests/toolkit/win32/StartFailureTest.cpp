@@ -4,6 +4,7 @@
 #include "StartFailure.h"
 #include "Boxes.h"
 #include "Button.h"
+#include "Driver.h"
 #include "Form.h"
 
 #include <windows.h>
@@ -18,8 +19,9 @@ namespace {
 // The box is read and closed by the test, as a person would read and close it.
 void writeBoxesToErrorOutput() {
     tk::setBoxObserver([](const tk::ShownBox& box) {
-        std::fprintf(stderr, "%s: %s\n", box.icon == tk::BoxIcon::Error ? "error box" : "box",
-                     box.text.c_str());
+        const tk::testing::BoxOnScreen shown = tk::testing::readBox(box);
+        std::fprintf(stderr, "%s: %s\n", shown.icon == tk::BoxIcon::Error ? "error box" : "box",
+                     shown.text.c_str());
         std::fflush(stderr);
     });
 }

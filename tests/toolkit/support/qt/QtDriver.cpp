@@ -8,6 +8,8 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -102,6 +104,30 @@ void clickBoxButton(const ShownBox& box) {
 
 bool boxIsOpen(const ShownBox& box) {
     return box.box.dialog.isVisible();
+}
+
+// The box's shown labels are its sign (a picture) and its text; its shown push buttons its
+// buttons, each without the mark of its access key.
+BoxOnScreen readBox(const ShownBox& box) {
+    const QDialog& dialog = box.box.dialog;
+    BoxOnScreen shown;
+    shown.title = toUtf8(dialog.windowTitle());
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisible()) {
+            continue;
+        }
+        if (!label->pixmap().isNull()) {
+            shown.icon = BoxIcon::Error;
+        } else if (!label->text().isEmpty()) {
+            shown.text = toUtf8(label->text());
+        }
+    }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            shown.buttons.push_back(toUtf8(QString(button->text()).remove(u'&')));
+        }
+    }
+    return shown;
 }
 
 std::string clipboardText() {

@@ -6,6 +6,7 @@
 #include "WebCalls.h"
 #include "WebEvents.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +18,7 @@
 extern "C" {
 char* tk_driver_call(const char* request);
 std::uint32_t* tk_driver_grab(int handle, int* size);
+char* tk_driver_read_box(int box);
 }
 
 namespace tk::testing {
@@ -124,14 +126,14 @@ void pressKey(KeyCode key, ShiftState shift) {
     call(request.str());
 }
 
-std::vector<std::string> partsOf(const std::string& answer) {
+std::vector<std::string> partsOf(const std::string& answer, std::size_t atLeast) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(answer);
     while (std::getline(in, part, '\x1f')) {
         parts.push_back(part);
     }
-    parts.resize(5);
+    parts.resize(std::max(parts.size(), atLeast));
     return parts;
 }
 
@@ -159,7 +161,7 @@ Role roleOf(const std::string& role) {
 
 Accessible accessibleAt(const std::string& target) {
     const std::vector<std::string> parts =
-        partsOf(call(R"({"op":"accessible","target":)" + quoted(target) + "}"));
+        partsOf(call(R"({"op":"accessible","target":)" + quoted(target) + "}"), 5);
     return {parts[0], parts[1], roleOf(parts[2]), parts[3] == "1", parts[4] == "1"};
 }
 
@@ -213,6 +215,13 @@ void clickBoxButton(const ShownBox& box) {
 
 bool boxIsOpen(const ShownBox& box) {
     return tk_box_is_open(box.box.id) != 0;
+}
+
+BoxOnScreen readBox(const ShownBox& box) {
+    const std::vector<std::string> parts = partsOf(takePageText(tk_driver_read_box(box.box.id)), 3);
+    BoxOnScreen shown{parts[0], parts[1], parts[2] == "1" ? BoxIcon::Error : BoxIcon::None, {}};
+    shown.buttons.assign(parts.begin() + 3, parts.end());
+    return shown;
 }
 
 std::string clipboardText() {

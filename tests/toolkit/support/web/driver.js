@@ -105,6 +105,25 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // What the box's <dialog> shows: its title, its text as laid out, whether its error sign
+  // shows, then the text of each button it shows, each part after a unit separator. A text the
+  // caller frees.
+  tk_driver_read_box__deps: ['$TkPage'],
+  tk_driver_read_box: function(id) {
+    const dialog = document.getElementById('tk-box-' + id);
+    if (!dialog) return TkPage.newString('');
+    const shown = (element) => element !== null && element.checkVisibility();
+    const textOf = (selector) => {
+      const element = dialog.querySelector(selector);
+      return shown(element) ? element.innerText : '';
+    };
+    const buttons = Array.from(dialog.querySelectorAll('button')).filter(shown);
+    const parts = [textOf('.tk-box-title'), textOf('.tk-box-text'),
+                   shown(dialog.querySelector('.tk-box-error')) ? '1' : '0',
+                   ...buttons.map((button) => button.innerText)];
+    return TkPage.newString(parts.join('\x1f'));
+  },
+
   tk_driver_exit: function(code) {
     window.quendelhofExit(code);
   },

@@ -8,6 +8,7 @@
 #include "NativeBox.h"
 #include "NativeControl.h"
 #include "PictureChildren.h"
+#include "WideText.h"
 
 #include <oleacc.h>
 #include <windows.h>
@@ -259,6 +260,41 @@ Accessible accessibleOfWindow(HWND hwnd, long child = CHILDID_SELF) {
     return read;
 }
 
+// The system's message box lays out its text in a static control of this number.
+constexpr int BoxTextId = 0xFFFF;
+
+std::wstring windowText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
+    return text;
+}
+
+bool isOfClass(HWND hwnd, const wchar_t* kind) {
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return _wcsicmp(name, kind) == 0;
+}
+
+// A shown button gives its text, without the mark of its access key; a shown static control
+// that holds an icon is the box's sign.
+BOOL CALLBACK readBoxChild(HWND child, LPARAM read) {
+    auto& shown = *reinterpret_cast<BoxOnScreen*>(read);
+    if (IsWindowVisible(child) == FALSE) {
+        return TRUE;
+    }
+    if (isOfClass(child, L"Button")) {
+        std::wstring label = windowText(child);
+        std::erase(label, L'&');
+        shown.buttons.push_back(toUtf8(label));
+    } else if (isOfClass(child, L"Static") &&
+               (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+               SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+        shown.icon = BoxIcon::Error;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 void showActive(Form& window) {
@@ -347,6 +383,14 @@ void clickBoxButton(const ShownBox& box) {
 
 bool boxIsOpen(const ShownBox& box) {
     return IsWindow(box.box.hwnd) != FALSE && IsWindowVisible(box.box.hwnd) != FALSE;
+}
+
+BoxOnScreen readBox(const ShownBox& box) {
+    BoxOnScreen shown;
+    shown.title = toUtf8(windowText(box.box.hwnd));
+    shown.text = withoutCr(toUtf8(windowText(GetDlgItem(box.box.hwnd, BoxTextId))));
+    EnumChildWindows(box.box.hwnd, readBoxChild, reinterpret_cast<LPARAM>(&shown));
+    return shown;
 }
 
 // What the window's device context holds where the control is: with wine, as on Windows, that
