@@ -101,9 +101,11 @@ web: build-debug
 	bash scripts/web-site.sh --program build/web-release/window \
 		--draw-pictures build/debug/pictures/draw-pictures --version $(VERSION) --out build/web
 
-# The page's picture in docs/, taken in headless Chromium after a real table.
+# The page's pictures in docs/, on a desktop and on a phone, taken in headless Chromium after a
+# real table.
 screenshot-web: web
-	node scripts/web/screenshot.mjs build/web docs/screenshot-web.png
+	node scripts/web/screenshot.mjs build/web docs/screenshot-web.png desktop
+	node scripts/web/screenshot.mjs build/web docs/screenshot-web-phone.png phone
 
 # Serves build/web/ on 127.0.0.1 and prints the address to open.
 run-web: web

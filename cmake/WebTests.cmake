@@ -36,8 +36,10 @@ function(quendelhof_add_browser_test target)
     endif()
     get_target_property(page_made ${target} QUENDELHOF_BROWSER_PAGE)
     if(NOT page_made)
+        # With the runtime's assertions: among them, that nothing left out of what can wait
+        # (the toolkit's list of code that never waits) waits after all.
         target_link_options(${target} PRIVATE -sENVIRONMENT=web -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
-                            -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
+                            -sEXIT_RUNTIME=1 -sASSERTIONS=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUENDELHOF_WEB_PAGE_CALLS}
                                                                   ${QUENDELHOF_WEB_DRIVER_CALLS})
         set(QUENDELHOF_TEST_SCRIPT ${name}.js)

@@ -30,11 +30,14 @@ trap 'rm -rf "$stage"' EXIT
 site=$stage/site
 mkdir -p "$site"
 cp "$program/quendelhof.js" "$program/quendelhof.wasm" "$site/"
-cp packaging/web/index.html packaging/web/offline.js packaging/web/quendelhof.webmanifest \
+cp packaging/web/index.html packaging/web/app.js packaging/web/app.css packaging/web/offline.js \
+    packaging/web/quendelhof.webmanifest \
     toolkit/web/toolkit.css "$site/"
-# A new version is a new cache: the service worker drops the old one when it takes over.
-sed "s/@VERSION@/$version/" packaging/web/sw.js >"$site/sw.js"
 cp "$stage"/pictures/*.bmp "$stage"/pictures/quendelhof-{64,192,512}.png "$site/"
+# A new build is a new cache, named by the version and the site's own files: the service worker
+# drops the old one when it takes over.
+build=$(cd "$site" && cat -- * | sha256sum | cut -c1-12)
+sed "s/@BUILD@/$version-$build/" packaging/web/sw.js >"$site/sw.js"
 
 rm -rf "$out"
 mkdir -p "$(dirname "$out")"

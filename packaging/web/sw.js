@@ -1,38 +1,74 @@
-// Keeps the page, its program and its pictures, so that a page visited once opens and plays
-// without a network (the home screen's icons are the system's to keep once it has them). Every
-// request still goes to the server first, as the desktop program reads its pictures anew at
-// every refresh: the kept copy answers only when the server cannot.
-const CacheName = 'quendelhof-@VERSION@';
-const Site = [
-  './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'offline.js',
-  'quendelhof.webmanifest', 'quendelhof-64.png',
+// Keeps the page for use without a network, and on a slow one. The program's own files (the
+// page, its scripts and WebAssembly, its styles, the manifest and the icons) are answered from
+// what is kept, at once. A build is kept whole under a name of its own: a new build brings a
+// new worker and a new cache, and a page that runs goes on with the files it has until it is
+// reloaded. Pictures go to the server first, as the desktop program reads its pictures anew at
+// every refresh; when the server cannot be reached, or has not answered within two seconds,
+// the kept copy answers.
+const CacheName = 'quendelhof-@BUILD@';
+const Program = [
+  './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'app.css', 'app.js',
+  'offline.js', 'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-192.png',
+  'quendelhof-512.png',
+];
+const Pictures = [
   'blank.bmp', 'blank2.bmp', '0.bmp', '1.bmp', '2.bmp', '3.bmp', '4.bmp', '5.bmp', '6.bmp', '7.bmp',
 ];
+const PictureWait = 2000;
 
+// Asked with revalidation, so that what the page itself just loaded costs a 304, not a second
+// download.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Site)).then(() => self.skipWaiting()));
+  const requests = [...Program, ...Pictures].map((url) => new Request(url, {cache: 'no-cache'}));
+  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(requests))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name !== CacheName).map((name) => caches.delete(name))))
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('quendelhof-') && name !== CacheName)
+      .map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
-async function fromServerOrKept(request) {
+// A host that answers every unknown name with its start page has no such picture: that answer
+// goes to the page as it is, and is not kept.
+function isFile(response) {
+  return response.ok && !/^\s*text\/html\b/i.test(response.headers.get('Content-Type') || '');
+}
+
+async function keptOrServer(request) {
   const cache = await caches.open(CacheName);
-  try {
-    const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
+  const kept = await cache.match(request, {ignoreSearch: true});
+  if (kept) return kept;
+  const response = await fetch(request);
+  if (isFile(response)) await cache.put(request, response.clone());
+  return response;
+}
+
+function after(milliseconds) {
+  return new Promise((resolve) => setTimeout(() => resolve(null), milliseconds));
+}
+
+async function serverOrKept(request) {
+  const cache = await caches.open(CacheName);
+  const fromServer = fetch(request).then(async (response) => {
+    if (isFile(response)) await cache.put(request, response.clone());
     return response;
-  } catch (offline) {
-    const kept = await cache.match(request, {ignoreSearch: true});
-    return kept || Response.error();
+  });
+  const kept = () => cache.match(request, {ignoreSearch: true});
+  try {
+    const answer = await Promise.race([fromServer, after(PictureWait)]);
+    if (answer) return answer;
+  } catch (unreachable) {
+    return (await kept()) || Response.error();
   }
+  return (await kept()) || fromServer.catch(() => Response.error());
 }
 
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fromServerOrKept(request));
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  event.respondWith(url.pathname.endsWith('.bmp') ? serverOrKept(request) : keptOrServer(request));
 });

@@ -1,19 +1,23 @@
-// The README's picture of the page: a real table in headless Chromium, dealt by the button and
-// both bonus cards placed by clicks, the window shot at its own size.
+// The README's pictures of the page: a real table in headless Chromium, dealt by the button and
+// both bonus cards placed by clicks, the whole page shot on a desktop's screen or a phone's.
 //
-//   node scripts/web/screenshot.mjs SITE OUT.png
+//   node scripts/web/screenshot.mjs SITE OUT.png [desktop|phone]
 import { startChromium } from './chromium.mjs';
 import { startStaticServer } from './static-server.mjs';
 
-const [site, out] = process.argv.slice(2);
-if (!site || !out) {
-  console.error('usage: screenshot.mjs SITE OUT.png');
+const Screens = {
+  desktop: { width: 1280, height: 800, dpr: 1, touch: false },
+  // Half the phone's own pixel ratio of 3, which would make a picture too large for a README.
+  phone: { width: 390, height: 844, dpr: 2, touch: true },
+};
+const [site, out, screenName = 'desktop'] = process.argv.slice(2);
+if (!site || !out || !Screens[screenName]) {
+  console.error('usage: screenshot.mjs SITE OUT.png [desktop|phone]');
   process.exit(2);
 }
 
 const server = await startStaticServer(site);
-const chromium = await startChromium({ width: 640, height: 360, dpr: 1, touch: false },
-                                     server.url.replace(/\/$/, ''));
+const chromium = await startChromium(Screens[screenName], server.url.replace(/\/$/, ''));
 try {
   const { page } = chromium;
   const refused = 'Keine Summe darf 18 übersteigen!';
@@ -56,8 +60,7 @@ try {
       --left;
     }
   }
-  const form = await page.$('.tk-form');
-  await form.screenshot({ path: out });
+  await page.screenshot({ path: out });
   console.log(`screenshot.mjs: ${out}`);
 } finally {
   await chromium.close();

@@ -88,7 +88,25 @@ async function lookUp(folders, name) {
   return null;
 }
 
-async function answer(folders, request, response) {
+const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// A single-page site's host answers a name it does not have with its start page.
+async function answerMissing(folders, response, { missingAsStartPage }) {
+  const start = missingAsStartPage ? await lookUp(folders, 'index.html') : null;
+  if (!start) {
+    response.writeHead(404, { 'Cache-Control': 'no-cache' }).end();
+    return;
+  }
+  response.writeHead(200, { 'Cache-Control': 'no-cache', 'Content-Type': contentTypeOf(start.file) });
+  createReadStream(start.file)
+    .on('error', () => response.destroy())
+    .pipe(response);
+}
+
+async function answer(folders, request, response, options) {
+  options.onRequest?.(nameOf(request.url) ?? '');
+  const delay = options.delay?.(nameOf(request.url) ?? '') ?? 0;
+  if (delay > 0) await wait(delay);
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405, { Allow: 'GET, HEAD' }).end();
     return;
@@ -100,7 +118,7 @@ async function answer(folders, request, response) {
     return;
   }
   if (found === null) {
-    response.writeHead(404, { 'Cache-Control': 'no-cache' }).end();
+    await answerMissing(folders, response, options);
     return;
   }
   const { file, stat } = found;
@@ -129,11 +147,14 @@ async function answer(folders, request, response) {
 }
 
 // Serves root, with overlay (if given) over it, on 127.0.0.1 at the port given, or at one the
-// system chooses; resolves to { url, close }.
-export async function startStaticServer(root, overlay, wantedPort = 0) {
+// system chooses; resolves to { url, close }. Options, as hosts and networks differ:
+// missingAsStartPage answers an unknown name with index.html (status 200, as a host of
+// single-page sites does); delay(name) gives the milliseconds to wait before each answer;
+// onRequest(name) hears of each request.
+export async function startStaticServer(root, overlay, wantedPort = 0, options = {}) {
   const folders = [overlay, root].filter(Boolean).map((folder) => path.resolve(folder));
   const server = http.createServer((request, response) => {
-    answer(folders, request, response).catch(() => response.destroy());
+    answer(folders, request, response, options).catch(() => response.destroy());
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -26,6 +26,8 @@ struct NativeControl {
     Color color = White;
     std::string name;
     std::string description;
+    // A button that had Space going down clicks when it goes up.
+    bool spaceDown = false;
 };
 
 inline int handleOf(const Control& control) {

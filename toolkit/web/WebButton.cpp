@@ -7,13 +7,16 @@
 #include "WebCalls.h"
 #include "WebEvents.h"
 
+#include <utility>
+
 namespace tk {
 
 namespace {
 
 // The page leaves these keys of a button to the program, which gives them their desktop
-// meaning after the key-down handler has had them.
-void handleKey(Button& button, KeyCode key, ShiftState shift) {
+// meaning after the key-down handler has had them. Space clicks when it goes up again on the
+// button, and only if the button had it going down.
+void handleKey(Button& button, bool& spaceDown, KeyCode key, ShiftState shift) {
     if (!keyDownReachesControl(&button, button.onKeyDown, key, shift)) {
         return;
     }
@@ -24,7 +27,7 @@ void handleKey(Button& button, KeyCode key, ShiftState shift) {
         }
         return;
     case vk::Space:
-        button.click();
+        spaceDown = true;
         return;
     case vk::Right:
     case vk::Down:
@@ -48,7 +51,14 @@ Button::Button(Form& owner) {
     const int handle = tk_create_control(PagePushButton, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, true));
     listenTo(handle, {[this] { click(); },
-                      [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }});
+                      [this](KeyCode key, ShiftState shift) {
+                          handleKey(*this, native().spaceDown, key, shift);
+                      },
+                      [this](KeyCode key) {
+                          if (key == vk::Space && std::exchange(native().spaceDown, false)) {
+                              click();
+                          }
+                      }});
 }
 
 void Button::setText(const std::string& text) {

@@ -46,6 +46,8 @@ int tk_box_is_open(int box);
 void tk_close_box(int box);
 void tk_wait_box_closed(int box); // waits
 
-// The file's bytes through the pointers, or -1 when it cannot be had.
-int tk_fetch_file(const char* name, unsigned char** bytes, int* size); // waits
+// The file's bytes through the pointers: 0, or one of the failures of PageFetch. Its size is
+// told also when it is larger than limit, and then nothing is copied.
+enum PageFetch { PageFetched = 0, PageCannotOpen = -1, PageTooLarge = -2, PageNoMemory = -3 };
+int tk_fetch_file(const char* name, int limit, unsigned char** bytes, int* size); // waits
 }

@@ -14,7 +14,7 @@ namespace tk {
 
 namespace {
 
-enum class EventKind { Click = 1, Key = 2 };
+enum class EventKind { Click = 1, Key = 2, KeyUp = 3 };
 
 struct HeldEvent {
     EventKind kind;
@@ -46,6 +46,10 @@ void run(const HeldEvent& event) {
     if (event.kind == EventKind::Key && target->second.keyDown) {
         const auto keyDown = target->second.keyDown;
         keyDown(event.key, event.shift);
+    }
+    if (event.kind == EventKind::KeyUp && target->second.keyUp) {
+        const auto keyUp = target->second.keyUp;
+        keyUp(event.key);
     }
 }
 

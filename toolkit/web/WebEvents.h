@@ -12,6 +12,7 @@ namespace tk {
 struct EventTarget {
     std::function<void()> click;
     std::function<void(KeyCode key, ShiftState shift)> keyDown;
+    std::function<void(KeyCode key)> keyUp;
 };
 void listenTo(int handle, EventTarget target);
 void forgetEventTarget(int handle);

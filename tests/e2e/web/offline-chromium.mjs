@@ -1,7 +1,8 @@
 // The page without a network after one visit, in headless Chromium:
 //   node tests/e2e/web/offline-chromium.mjs --site build/web
-// Once its service worker has taken over, the server stops and the page opens again from what
-// the worker kept, and a table is dealt and played. The page's Content-Security-Policy is there
+// Once its service worker has taken over, a reload takes the program's files from what the
+// worker kept, a new build served is taken at the next reload, and the page opens and plays
+// from its kept files on a network that never answers and without a server. The page's Content-Security-Policy is there
 // and refuses another origin, and every request the page made went to its own origin.
 import { startChromium } from './lib/browsers.mjs';
 import { expect, expectEqual, run, siteAndOptions } from './lib/run.mjs';
@@ -41,6 +42,41 @@ await run('offline-chromium', site, (served) => startChromium(screen, served.ori
       const { installabilityErrors } = await context.session.send('Page.getInstallabilityErrors');
       expectEqual(installabilityErrors, [], 'what keeps it from being installed');
     });
+    await step('a reload takes the program\'s own files from what the worker kept', async () => {
+      const asked = [];
+      served.options.onRequest = (name) => asked.push(name);
+      await openPage(context, served.url);
+      served.options.onRequest = undefined;
+      const own = ['/', '/index.html', '/quendelhof.js', '/quendelhof.wasm', '/toolkit.css',
+                   '/offline.js'];
+      expectEqual(asked.filter((name) => own.includes(name)), [],
+                  'the program\'s files that the reload asked the server for');
+    });
+    await step('a new build is taken at the next reload, and the page goes on until then',
+      async () => {
+        const marked = (name, from, to) =>
+          served.write(name, Buffer.from(served.original(name).toString().replace(from, to)));
+        marked('sw.js', /const CacheName = '[^']*'/, "const CacheName = 'quendelhof-next'");
+        marked('index.html', '</head>', '<meta name="quendelhof-build" content="next">\n</head>');
+        await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await page.waitForFunction(
+          () => caches.keys().then((names) => names.join() === 'quendelhof-next'),
+          { timeout: 15000 });
+        const newBuild = () => page.$eval('head', (head) =>
+          Boolean(head.querySelector('meta[name="quendelhof-build"]')));
+        expect(!(await newBuild()), 'the running page changed without a reload');
+        await deal(context, 'press');
+        await openPage(context, served.url);
+        expect(await newBuild(), 'the reloaded page is not the new build');
+      });
+    await step('on a network that connects and never answers the page opens and plays',
+      async () => {
+        await served.hang();
+        await openPage(context, served.url);
+        const piles = await deal(context, 'press');
+        await expectCardsOnEveryPile(context);
+        expectEqual(await readPiles(context), piles, 'the table');
+      });
     await step('without the server the page opens and plays a table', async () => {
       await served.stop();
       const reached = await fetch(served.url).then(() => true, () => false);

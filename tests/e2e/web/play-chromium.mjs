@@ -28,17 +28,21 @@ if (!screen) {
   process.exit(2);
 }
 
+// The window fills the room the page has, in its proportions, its pictures drawn at its scale.
 async function expectWindowFits(context) {
   const box = await (await context.page.$('.tk-form')).boundingBox();
+  expect(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width + 0.5 &&
+           box.y + box.height <= screen.height + 0.5,
+         `the window ${JSON.stringify(box)} leaves the ${screen.width} x ${screen.height} screen`);
   if (screen.width < 529) {
     expect(Math.abs(box.width - screen.width) <= 1,
            `the window is ${box.width} px wide on a ${screen.width} px screen`);
-  } else {
-    expectEqual([box.width, box.height], [529, 233], 'the window size');
   }
   expect(Math.abs(box.width / box.height - 529 / 233) < 0.01,
          `the window's proportions are ${box.width} x ${box.height}`);
-  expectEqual(await pictureRatio(context), screen.dpr, 'the pictures\' pixel ratio');
+  const ratio = await pictureRatio(context);
+  expect(Math.abs(ratio - screen.dpr * box.width / 529) < 0.02,
+         `the pictures are drawn at ${ratio} device pixels a pixel`);
 }
 
 async function copiedValues(context) {

@@ -3,7 +3,7 @@
 // button, wherever in the box the focus is. The program waits in tk_wait_box_closed until the
 // box is closed; the focus then goes back where it was.
 mergeInto(LibraryManager.library, {
-  $TkBoxes__deps: ['$TkEvents'],
+  $TkBoxes__deps: ['$TkEvents', '$TkPictures'],
   $TkBoxes: {
     boxes: [null],
     open: function(icon, title, text, description) {
@@ -55,16 +55,50 @@ mergeInto(LibraryManager.library, {
       });
       TkBoxes.boxes.push(box);
       document.body.appendChild(dialog);
+      // Nothing the player did before the box came up acts after it is closed; and the pictures
+      // are read anew after it, as the player may have changed them meanwhile.
+      TkEvents.dropHeld();
+      TkPictures.forgetAnswers();
       TkEvents.boxesOpen++;
       dialog.showModal();
+      box.place = () => TkBoxes.place(dialog);
+      box.place();
+      window.addEventListener('resize', box.place);
       ok.focus();
       return id;
+    },
+    // The box's text grows with the window and shrinks where its longest line would not fit the
+    // screen; the box stands centred on the window, inside the screen.
+    Margin: 8,
+    place: function(dialog) {
+      const form = document.querySelector('.tk-form:not([hidden])');
+      const scale = form ? Number(form.dataset.scale) || 1 : 1;
+      const room = document.documentElement.clientWidth - 2 * TkBoxes.Margin;
+      let size = 11 * Math.max(1, scale);
+      dialog.style.fontSize = size + 'px';
+      dialog.style.maxWidth = 'none';
+      const needed = dialog.getBoundingClientRect().width;
+      dialog.style.maxWidth = '';
+      if (needed > room) {
+        size = Math.floor(size * room / needed * 10) / 10;
+        dialog.style.fontSize = size + 'px';
+      }
+      const screen = {width: document.documentElement.clientWidth, height: window.innerHeight};
+      const over = form ? form.getBoundingClientRect()
+                        : {left: 0, top: 0, width: screen.width, height: screen.height};
+      const shown = dialog.getBoundingClientRect();
+      const within = (start, size, room) =>
+        Math.max(TkBoxes.Margin, Math.min(start, room - size - TkBoxes.Margin));
+      dialog.style.inset = 'auto';
+      dialog.style.left = within(over.left + (over.width - shown.width) / 2, shown.width, screen.width) + 'px';
+      dialog.style.top = within(over.top + (over.height - shown.height) / 2, shown.height, screen.height) + 'px';
     },
     close: function(id) {
       const box = TkBoxes.boxes[id];
       if (!box || box.closed) return;
       box.closed = true;
       TkEvents.boxesOpen--;
+      window.removeEventListener('resize', box.place);
       box.dialog.close();
       box.dialog.remove();
       if (box.returnFocus && box.returnFocus.isConnected) {

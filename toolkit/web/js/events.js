@@ -1,16 +1,20 @@
-// The page's input, held for the program: a click on a button or a picture, and every key that
-// goes down on a control. The program takes them one at a time in its message loop, so each
-// handler runs to its end before the next event. While a box is open nothing is held: the box
-// is modal, as on the desktop.
+// The page's input, held for the program: a click on a button or a picture, every key that
+// goes down on a control, and Space going up on a button. The program takes them one at a time
+// in its message loop, so each handler runs to its end before the next event. While a box is
+// open nothing is held, and what was held when it opened is dropped: the box is modal, as on
+// the desktop, where a modal box discards the input that came before it.
 mergeInto(LibraryManager.library, {
-  $TkEvents__deps: ['$TkPage'],
+  $TkEvents__deps: ['$TkPage', '$TkPictures'],
   $TkEvents: {
     Click: 1,
     Key: 2,
+    KeyUp: 3,
     queue: [],
     waiting: null,
     boxesOpen: 0,
-    pressed: null,
+    // The control of the window that last had the focus: keys pressed on the page around the
+    // window go to it.
+    lastFocused: null,
 
     post: function(event) {
       if (TkEvents.boxesOpen > 0) return;
@@ -22,70 +26,144 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    dropHeld: function() {
+      TkEvents.queue.length = 0;
+    },
+
     // Writes the next event into the program's memory: kind, control, key, shift, ctrl, alt.
+    // The program is about to handle the player's next move, so pictures are read anew.
     take: function(out) {
       const event = TkEvents.queue.shift();
       if (!event) return 0;
+      TkPictures.forgetAnswers();
       const fields = [event.kind, event.handle, event.key || 0, event.shift ? 1 : 0,
                       event.ctrl ? 1 : 0, event.alt ? 1 : 0];
       HEAP32.set(fields, out >> 2);
       return 1;
     },
 
+    // The program's key codes are the desktop's virtual keys, which name a key whatever the
+    // keyboard layout: the main row's digits by their place, letters by what they type, the
+    // keypad's digits only with NumLock on (else they are the keys printed beside them).
+    NamedKeys: {
+      Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Pause: 19, CapsLock: 20,
+      Escape: 27, ' ': 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37,
+      ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46, ContextMenu: 93,
+    },
+    virtualKeyOf: function(event) {
+      const key = event.key || '';
+      const code = event.code || '';
+      const functionKey = /^F([1-9]|1[0-9]|2[0-4])$/.exec(key);
+      if (functionKey) return 111 + Number(functionKey[1]);
+      const digit = /^Digit([0-9])$/.exec(code);
+      if (digit) return 48 + Number(digit[1]);
+      const keypad = /^Numpad([0-9])$/.exec(code);
+      if (keypad && /^[0-9]$/.test(key)) return 96 + Number(keypad[1]);
+      if (key in TkEvents.NamedKeys) return TkEvents.NamedKeys[key];
+      if (/^[a-z]$/i.test(key)) return key.toUpperCase().charCodeAt(0);
+      return 0;
+    },
+    isFunctionKey: function(event) {
+      return /^F([1-9]|1[0-9]|2[0-4])$/.test(event.key || '');
+    },
+
     // The keys the program handles itself on a button; the rest keep the browser's meaning.
     // In a text box only Tab and the function keys are the program's: typing, selecting and
     // copying stay the browser's own.
     ownsKey: function(control, event) {
-      const functionKey = event.keyCode >= 112 && event.keyCode <= 135;
-      if (functionKey || event.key === 'Tab') return true;
+      if (TkEvents.isFunctionKey(event) || event.key === 'Tab') return true;
       if (control.tagName !== 'BUTTON') return false;
       return [' ', 'Enter', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(event.key);
     },
 
+    // A key with the Command (or Windows) key held is the system's and the browser's: Cmd+1
+    // chooses a tab on a Mac, as Ctrl+1 does elsewhere, and no such key is the program's.
+    keyDown: function(control, event) {
+      if (event.metaKey) return;
+      const key = TkEvents.virtualKeyOf(event);
+      const owned = TkEvents.ownsKey(control, event);
+      if (owned) event.preventDefault();
+      if (key === 0) return;
+      // A button clicks once for a key held down, as on the desktop: auto-repeat goes nowhere.
+      const clicking = key === 13 || key === 32;
+      if (event.repeat && clicking && control.tagName === 'BUTTON') return;
+      TkEvents.post({kind: TkEvents.Key, handle: TkPage.handleOf(control), key,
+                     shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey});
+    },
+
+    // The control that keys pressed on the window itself, or on the page around it, go to.
+    keyTarget: function(form) {
+      const last = TkEvents.lastFocused;
+      if (last && last.isConnected && form.contains(last) && !last.hidden) return last;
+      return form.querySelector('button:not([hidden]):not([tabindex="-1"])');
+    },
+
     listen: function(form) {
+      form.addEventListener('focusin', (event) => {
+        if (event.target !== form) TkEvents.lastFocused = event.target;
+      });
       form.addEventListener('keydown', (event) => {
-        const control = event.target;
-        const handle = TkPage.handleOf(control);
-        if (!handle || control === form) return;
-        if (TkEvents.ownsKey(control, event)) event.preventDefault();
-        TkEvents.post({kind: TkEvents.Key, handle, key: event.keyCode, shift: event.shiftKey,
-                       ctrl: event.ctrlKey, alt: event.altKey});
+        let control = event.target;
+        if (control === form) {
+          control = TkEvents.keyTarget(form);
+          if (!control) return;
+          control.focus({preventScroll: true});
+        }
+        if (!TkPage.handleOf(control)) return;
+        TkEvents.keyDown(control, event);
       });
-      // A space lifted on a button would click it a second time.
+      // A space lifted on a button clicks it, once, if it went down there: the program decides,
+      // as its key-down handler may have kept the space from the button. The browser's own click
+      // would come on top.
       form.addEventListener('keyup', (event) => {
-        if (event.target.tagName === 'BUTTON' && event.key === ' ') event.preventDefault();
+        if (event.target.tagName !== 'BUTTON' || event.key !== ' ') return;
+        event.preventDefault();
+        if (event.metaKey) return;
+        TkEvents.post({kind: TkEvents.KeyUp, handle: TkPage.handleOf(event.target), key: 32,
+                       shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey});
       });
+      // A picture is clicked by a press and a release of the main button (or a finger) on it,
+      // which is what the browser's click is: a press on one picture and a release on another
+      // click their common parent, the window. A screen reader's activation clicks too.
       form.addEventListener('click', (event) => {
-        if (event.target.tagName !== 'BUTTON') return;
+        const tag = event.target.tagName;
+        if (tag !== 'BUTTON' && tag !== 'CANVAS') return;
         TkEvents.post({kind: TkEvents.Click, handle: TkPage.handleOf(event.target)});
       });
-      // A picture is clicked by a press and a release of the main button (or a finger), both on
-      // it. Pressing it takes no focus, as on the desktop, where a picture is no control that
-      // can have it.
-      form.addEventListener('pointerdown', (event) => {
-        if (event.target.tagName !== 'CANVAS' && event.target !== form) return;
-        event.preventDefault();
-        TkEvents.pressed = event.button === 0 ? event.target : null;
-      });
-      form.addEventListener('mousedown', (event) => {
+      // Pressing a picture or the window takes no focus, as on the desktop, where a picture is
+      // no control that can have it.
+      const keepFocus = (event) => {
         if (event.target.tagName === 'CANVAS' || event.target === form) event.preventDefault();
-      });
-      if (!TkEvents.releasing) {
-        TkEvents.releasing = true;
-        // F1 is the program's, never the browser's help, wherever the page has the focus.
-        document.addEventListener('keydown', (event) => {
-          if (event.key === 'F1') event.preventDefault();
-        });
-        document.addEventListener('pointerup', (event) => {
-          const pressed = TkEvents.pressed;
-          TkEvents.pressed = null;
-          if (!pressed || event.button !== 0) return;
-          const under = document.elementFromPoint(event.clientX, event.clientY);
-          if (under === pressed) {
-            TkEvents.post({kind: TkEvents.Click, handle: TkPage.handleOf(pressed)});
-          }
-        });
+      };
+      form.addEventListener('pointerdown', keepFocus);
+      form.addEventListener('mousedown', keepFocus);
+      if (!TkEvents.listeningToPage) {
+        TkEvents.listeningToPage = true;
+        TkEvents.listenToPage();
       }
+    },
+
+    // The page around the window: a press on its background leaves the focus where it was, and
+    // keys pressed while nothing has the focus go to the window. F1 and F2 are the program's,
+    // never the browser's help, wherever the page has the focus, a box's too.
+    listenToPage: function() {
+      window.addEventListener('keydown', (event) => {
+        if (event.key === 'F1' || event.key === 'F2') event.preventDefault();
+      }, true);
+      document.addEventListener('mousedown', (event) => {
+        if (event.target === document.body || event.target === document.documentElement) {
+          event.preventDefault();
+        }
+      });
+      document.addEventListener('keydown', (event) => {
+        const idle = event.target === document.body || event.target === document.documentElement;
+        if (!idle || TkEvents.boxesOpen > 0) return;
+        const form = document.querySelector('.tk-form:not([hidden])');
+        const control = form && TkEvents.keyTarget(form);
+        if (!control) return;
+        control.focus({preventScroll: true});
+        TkEvents.keyDown(control, event);
+      });
     },
   },
 

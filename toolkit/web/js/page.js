@@ -38,16 +38,63 @@ mergeInto(LibraryManager.library, {
     newString: function(text) {
       return stringToNewUTF8(text);
     },
-    // The window's client area scales down to fit a screen narrower than itself, keeping its
-    // proportions; on a larger one it stands at its own size.
-    fitToScreen: function(form) {
+    // The scale at which a window fills the room the page gives it (an element marked
+    // data-tk-window), keeping its proportions. Where the window is larger than the room, or
+    // the room is a phone's, it fills the room's width or height; in a larger room it grows by
+    // whole device pixels per pixel of its own, so that every pixel of its pictures is as large
+    // as the next, unless that would leave more than a fifth of the room unused. Without such
+    // an element the window stands at its own size, scaled down to a narrower screen.
+    LeastShareOfRoom: 0.8,
+    PhoneRoom: 480,
+    scaleFor: function(form) {
       const width = Number(form.dataset.width);
-      const scale = Math.min(1, document.documentElement.clientWidth / width);
-      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      const height = Number(form.dataset.height);
+      const place = form.parentElement;
+      if (!place || !place.hasAttribute('data-tk-window')) {
+        return Math.min(1, document.documentElement.clientWidth / width);
+      }
+      const fit = Math.min(place.clientWidth / width, place.clientHeight / height);
+      if (!(fit > 0)) return 1;
+      if (fit < 1 || Math.min(place.clientWidth, place.clientHeight) < TkPage.PhoneRoom) return fit;
+      const ratio = window.devicePixelRatio || 1;
+      const whole = Math.floor(fit * ratio) / ratio;
+      return whole / fit >= TkPage.LeastShareOfRoom ? whole : fit;
+    },
+    // The window scaled and, in its room, centred on whole device pixels.
+    fit: function(form) {
+      const scale = TkPage.scaleFor(form);
+      form.dataset.scale = String(scale);
+      form.style.transform = scale !== 1 ? 'scale(' + scale + ')' : '';
       form.classList.toggle('tk-scaled', scale < 1);
+      const place = form.parentElement;
+      if (place && place.hasAttribute('data-tk-window')) {
+        const ratio = window.devicePixelRatio || 1;
+        const centred = (room, size) => Math.max(0, Math.round((room - size) / 2 * ratio) / ratio);
+        form.classList.add('tk-placed');
+        form.style.left = centred(place.clientWidth, Number(form.dataset.width) * scale) + 'px';
+        form.style.top = centred(place.clientHeight, Number(form.dataset.height) * scale) + 'px';
+      }
+    },
+    // A new size or pixel ratio (the page zoomed or turned, the window moved to another screen)
+    // scales the window anew and redraws its pictures at the new size.
+    refit: function() {
+      document.querySelectorAll('.tk-form').forEach((each) => TkPage.fit(each));
+      document.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
+      if (document.documentElement.scrollHeight <= window.innerHeight) window.scrollTo(0, 0);
+    },
+    refitting: false,
+    refitOnChanges: function(form) {
+      if (TkPage.refitting) return;
+      TkPage.refitting = true;
+      window.addEventListener('resize', TkPage.refit);
+      if (form.parentElement && typeof ResizeObserver === 'function') {
+        new ResizeObserver(TkPage.refit).observe(form.parentElement);
+      }
     },
   },
 
+  // The window goes where the page has room for it (an element marked data-tk-window), or at the
+  // end of the page.
   tk_create_form__deps: ['$TkPage', '$TkEvents'],
   tk_create_form: function() {
     const form = document.createElement('div');
@@ -55,7 +102,7 @@ mergeInto(LibraryManager.library, {
     // A screen reader passes the keys to an application; Orca stays in its focus mode there.
     form.setAttribute('role', 'application');
     form.hidden = true;
-    document.body.appendChild(form);
+    (document.querySelector('[data-tk-window]') || document.body).appendChild(form);
     TkEvents.listen(form);
     return TkPage.add(form);
   },
@@ -72,7 +119,12 @@ mergeInto(LibraryManager.library, {
       // dialog: in its reading mode Orca takes the digits for its own (the next heading).
       control.setAttribute('aria-haspopup', 'dialog');
     }
-    if (kind === 2) control.spellcheck = false;
+    // The values box stays editable from a keyboard, but a tap in it does not bring up the
+    // screen's keyboard.
+    if (kind === 2) {
+      control.spellcheck = false;
+      control.inputMode = 'none';
+    }
     if (kind === 3) control.setAttribute('role', 'img');
     if (kind === 4) {
       control.className = 'tk-news';
@@ -175,20 +227,14 @@ mergeInto(LibraryManager.library, {
     form.style.width = width + 'px';
     form.style.height = height + 'px';
     form.dataset.width = String(width);
+    form.dataset.height = String(height);
     form.hidden = false;
-    TkPage.fitToScreen(form);
+    TkPage.fit(form);
+    form.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
     TkPictures.startUpDone();
     // What waits for the window's first frame (the service worker's install) starts from here.
     performance.mark('quendelhof-window-shown');
-    if (!TkPage.resizing) {
-      TkPage.resizing = true;
-      // A new pixel ratio (the page zoomed, the window moved to another screen) redraws the
-      // pictures at it.
-      window.addEventListener('resize', () => {
-        document.querySelectorAll('.tk-form').forEach((each) => TkPage.fitToScreen(each));
-        document.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
-      });
-    }
+    TkPage.refitOnChanges(form);
   },
 
   // The program's file name, as a desktop program knows its own: the script that holds it.

@@ -1,6 +1,10 @@
-// Picture files, read from the page's own folder by the names the program passes. Each read
-// asks the server again (an unchanged file costs a 304), so a picture changed or removed while
-// the page runs is seen at the next refresh, as on the desktop.
+// Picture files, read from the page's own folder by the names the program passes. A read asks
+// the server (an unchanged file costs a 304), so a picture changed or removed while the page
+// runs is seen at the next refresh, as on the desktop. What one refresh reads is asked for
+// together and read once: the page names the files a refresh reads (data-read-together on the
+// program's script, the card pictures), the first read of one of them asks for all of them at
+// once, and each answer serves every read of its name until the program next waits for the
+// player (the next event or a box), as re-reading an unchanged file gives the same bytes.
 mergeInto(LibraryManager.library, {
   $TkPictures__deps: ['malloc'],
   $TkPictures__postset: 'TkPictures.readAhead();',
@@ -9,22 +13,46 @@ mergeInto(LibraryManager.library, {
     // named by the page on the program's script (data-read-ahead="blank.bmp ..."). Each serves
     // the first read of its name before the window is shown, and no later one.
     early: null,
+    // The names read together, and the answers of the current refresh by name.
+    together: [],
+    current: null,
+    // The answer the program waits for.
+    awaited: null,
+    Answered: 0,
+    CannotOpen: -1,
+    TooLarge: -2,
+    NoMemory: -3,
+    // A host that answers every unknown name with its start page (status 200, an HTML page)
+    // has no such file.
+    isFile: function(response) {
+      const type = response.headers.get('Content-Type') || '';
+      return response.ok && !/^\s*text\/html\b/i.test(type);
+    },
     // The file's bytes, or null when it cannot be had: an HTTP error or a failed request.
     read: function(url) {
       return fetch(url, {cache: 'no-cache', credentials: 'same-origin'})
-          .then((response) => (response.ok ? response.arrayBuffer() : null))
+          .then((response) => (TkPictures.isFile(response) ? response.arrayBuffer() : null))
           .catch(() => null);
     },
+    script: function() {
+      return document.querySelector('script[data-program]') || document.currentScript;
+    },
+    namesOn: function(script, list) {
+      const names = script && script.dataset[list];
+      return names ? names.split(/\s+/).filter(Boolean) : [];
+    },
     readAhead: function() {
-      const script = document.querySelector('script[data-read-ahead]');
-      if (!script) return;
+      const script = TkPictures.script();
+      TkPictures.together = TkPictures.namesOn(script, 'readTogether');
+      const names = TkPictures.namesOn(script, 'readAhead');
+      if (names.length === 0) return;
       TkPictures.early = Object.create(null);
-      for (const name of script.dataset.readAhead.split(/\s+/)) {
-        if (!name) continue;
-        const early = {answer: undefined};
-        early.promise = TkPictures.read(name).then((answer) => (early.answer = answer));
-        TkPictures.early[name] = early;
-      }
+      for (const name of names) TkPictures.early[name] = TkPictures.ask(name);
+    },
+    ask: function(url) {
+      const asked = {answer: undefined};
+      asked.promise = TkPictures.read(url).then((answer) => (asked.answer = answer));
+      return asked;
     },
     takeEarly: function(url) {
       const early = TkPictures.early && TkPictures.early[url];
@@ -34,28 +62,56 @@ mergeInto(LibraryManager.library, {
     startUpDone: function() {
       TkPictures.early = null;
     },
-    // The file's length and its bytes (malloc'd) through the pointers; -1 without an answer.
-    hand: function(answer, bytes, size) {
-      if (!answer) return -1;
+    // The answer that serves this read: one asked for ahead, one of this refresh, or a new one.
+    // A name of those read together asks for the others too, all at once.
+    askFor: function(url) {
+      const early = TkPictures.takeEarly(url);
+      if (early) return early;
+      if (!TkPictures.together.includes(url)) return TkPictures.ask(url);
+      if (!TkPictures.current) TkPictures.current = new Map();
+      const current = TkPictures.current;
+      if (!current.has(url)) {
+        for (const name of TkPictures.together) {
+          if (!current.has(name)) current.set(name, TkPictures.ask(name));
+        }
+      }
+      return current.get(url);
+    },
+    // The program waits for the player: the next read asks the server again.
+    forgetAnswers: function() {
+      TkPictures.current = null;
+    },
+    // The file's length and its bytes (malloc'd) through the pointers. A file larger than the
+    // program takes is refused before anything is copied into its memory.
+    hand: function(answer, limit, bytes, size) {
+      if (!answer) return TkPictures.CannotOpen;
       const content = new Uint8Array(answer);
+      HEAP32[size >> 2] = content.length;
+      if (content.length > limit) return TkPictures.TooLarge;
       const at = _malloc(Math.max(1, content.length));
+      if (!at) return TkPictures.NoMemory;
       HEAPU8.set(content, at);
       HEAP32[bytes >> 2] = at;
-      HEAP32[size >> 2] = content.length;
-      return 0;
+      return TkPictures.Answered;
     },
   },
 
-  // An answer read ahead that is already in is handed over at once; any other read waits for
-  // the server.
+  // An answer that is already in is handed over at once; any other read waits for the server.
+  // Whatever goes wrong while it waits, the program is resumed with an answer. The program is
+  // resumed by calling this again (Asyncify's rewind), which must not ask anew.
   tk_fetch_file__deps: ['$TkPictures'],
-  tk_fetch_file: function(name, bytes, size) {
-    const url = UTF8ToString(name);
-    const early = TkPictures.takeEarly(url);
-    if (early && early.answer !== undefined) return TkPictures.hand(early.answer, bytes, size);
+  tk_fetch_file: function(name, limit, bytes, size) {
+    if (Asyncify.state !== Asyncify.State.Rewinding) {
+      const asked = TkPictures.askFor(UTF8ToString(name));
+      if (asked.answer !== undefined) return TkPictures.hand(asked.answer, limit, bytes, size);
+      TkPictures.awaited = asked;
+    }
     return Asyncify.handleAsync(async () => {
-      const answer = await (early ? early.promise : TkPictures.read(url));
-      return TkPictures.hand(answer, bytes, size);
+      try {
+        return TkPictures.hand(await TkPictures.awaited.promise, limit, bytes, size);
+      } catch (failure) {
+        return TkPictures.CannotOpen;
+      }
     });
   },
 });

@@ -6,8 +6,11 @@ mergeInto(LibraryManager.library, {
   $TkPixels: {
     WindowFont: '11px "MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", sans-serif',
     scratch: null,
-    ratio: function() {
-      return Math.max(1, window.devicePixelRatio || 1);
+    // Device pixels per pixel of the program's picture: the screen's, times the window's scale.
+    ratio: function(canvas) {
+      const form = canvas && canvas.closest('.tk-form');
+      const scale = form ? Number(form.dataset.scale) || 1 : 1;
+      return (window.devicePixelRatio || 1) * scale;
     },
     context: function(width, height) {
       if (!TkPixels.scratch) TkPixels.scratch = document.createElement('canvas');
@@ -29,8 +32,11 @@ mergeInto(LibraryManager.library, {
       TkPixels.show(canvas);
     },
     // A canvas sized anew is clear; one that was never drawn on needs no context to stay clear.
+    // The pictures of a window not yet shown are drawn when it is shown, at its scale.
     show: function(canvas) {
-      const ratio = TkPixels.ratio();
+      const form = canvas.closest('.tk-form');
+      if (form && form.hidden) return;
+      const ratio = TkPixels.ratio(canvas);
       const wide = Math.max(1, Math.round((parseInt(canvas.style.width, 10) || 0) * ratio));
       const high = Math.max(1, Math.round((parseInt(canvas.style.height, 10) || 0) * ratio));
       if (canvas.width !== wide || canvas.height !== high) {
@@ -48,11 +54,15 @@ mergeInto(LibraryManager.library, {
         shown.putImageData(image, 0, 0);
         return;
       }
+      // Each way as the canvas's own pixels are to the control's, which rounding makes differ a
+      // little at a scale between whole device pixels.
+      const across = canvas.width / (parseInt(canvas.style.width, 10) || 1);
+      const down = canvas.height / (parseInt(canvas.style.height, 10) || 1);
       const scratch = TkPixels.context(image.width, image.height);
       scratch.putImageData(image, 0, 0);
       shown.imageSmoothingEnabled = false;
       shown.drawImage(scratch.canvas, 0, 0, image.width, image.height, 0, 0,
-                      Math.round(image.width * ratio), Math.round(image.height * ratio));
+                      Math.round(image.width * across), Math.round(image.height * down));
     },
     extent: function(text) {
       const context = TkPixels.context(1, 1);

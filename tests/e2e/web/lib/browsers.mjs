@@ -8,18 +8,19 @@ export async function startChromium(screen, origin) {
 }
 
 // Headless by --headless; puppeteer makes the fresh profile itself and needs no geckodriver.
-export async function startFirefox() {
+// The window's size comes from the command line: puppeteer's setViewport asks WebDriver BiDi for
+// a screen orientation too, which the ESR 140 that Debian 12 ships before its updates refuses.
+export async function startFirefox(executablePath = '/usr/bin/firefox-esr') {
   const browser = await (await loadPuppeteer()).launch({
     browser: 'firefox',
-    executablePath: '/usr/bin/firefox-esr',
+    executablePath,
     headless: true,
-    args: ['--headless'],
+    args: ['--headless', '--window-size=800,600'],
     extraPrefsFirefox: { 'intl.accept_languages': 'de' },
   });
   const close = () => browser.close().catch(() => browser.process()?.kill('SIGKILL'));
   try {
     const page = (await browser.pages())[0] ?? (await browser.newPage());
-    await page.setViewport({ width: 800, height: 600 });
     return { browser, page, session: null, touch: false, close };
   } catch (error) {
     await close();

@@ -35,7 +35,8 @@ const Layout = layoutNumbers();
 async function totalCellMismatches({ page }, sums) {
   return page.evaluate((selector, layout, totals) => {
     const table = document.querySelector(selector);
-    const ratio = table.width / parseInt(table.style.width, 10);
+    const across = table.width / parseInt(table.style.width, 10);
+    const down = table.height / parseInt(table.style.height, 10);
     const shown = table.getContext('2d').getImageData(0, 0, table.width, table.height).data;
     const form = getComputedStyle(table.closest('.tk-form'));
     const scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
@@ -62,8 +63,8 @@ async function totalCellMismatches({ page }, sums) {
         for (let column = 0; column < width; ++column) {
           const expectInk = drawn[(row * width + column) * 4 + 3] >= 128;
           ink += expectInk ? 1 : 0;
-          const x = Math.floor((left + column + 0.5) * ratio);
-          const y = Math.floor((layout.totalTop + row + 0.5) * ratio);
+          const x = Math.floor((left + column + 0.5) * across);
+          const y = Math.floor((layout.totalTop + row + 0.5) * down);
           const isInk = !green((y * table.width + x) * 4);
           mismatches += expectInk === isInk ? 0 : 1;
         }
@@ -95,7 +96,7 @@ export async function cardPixelsOfPiles({ page }, fromRow = 0) {
   return page.evaluate((selectors, green, from) =>
     selectors.map((selector) => {
       const canvas = document.querySelector(selector);
-      const top = Math.round(from * (canvas.width / parseInt(canvas.style.width, 10)));
+      const top = Math.round(from * (canvas.height / parseInt(canvas.style.height, 10)));
       const context = canvas.getContext('2d');
       const data = context.getImageData(0, top, canvas.width, canvas.height - top).data;
       let count = 0;

@@ -2,7 +2,7 @@
 // (puppeteer's mouse, touch screen and keyboard: the DevTools protocol's or WebDriver BiDi's
 // input events). Works in Chromium and in Firefox.
 import { keyEvents } from '../../../../scripts/web/key-events.mjs';
-import { expect, expectEqual } from './run.mjs';
+import { expect, expectEqual, pageSays } from './run.mjs';
 import { pileOf } from './table.mjs';
 
 export const DrawButton = '.tk-form button.tk-button:not([hidden])';
@@ -19,8 +19,8 @@ export async function openPage({ page }, url) {
   // The program shows its window once it has read its pictures, and gives the draw button the
   // focus, as the desktop does.
   await page.waitForSelector(DrawButton, { visible: true, timeout: 15000 });
-  await page.waitForFunction(
-    (selector) => document.activeElement === document.querySelector(selector),
+  await pageSays(
+    page, (selector) => document.activeElement === document.querySelector(selector),
     { timeout: 5000 },
     DrawButton,
   );
@@ -94,8 +94,7 @@ export async function nextBox({ page }) {
 export async function closeBox(context, box, how) {
   if (how === 'click') await press(context, `#${box.id}-ok`);
   else await key(context, how);
-  await context.page.waitForFunction((id) => !document.getElementById(id), { timeout: 10000 },
-                                     box.id);
+  await pageSays(context.page, (id) => !document.getElementById(id), { timeout: 10000 }, box.id);
 }
 
 const CloseWays = ['Enter', 'Escape', 'click'];
@@ -166,8 +165,8 @@ export async function newsDuring({ page }, action) {
     region.listening.observe(region, { childList: true, characterData: true, subtree: true });
   });
   await action();
-  await page.waitForFunction((selector) => document.querySelector(selector).heard.length > 0,
-                             { timeout: 10000 }, News);
+  await pageSays(page, (selector) => document.querySelector(selector).heard.length > 0,
+                 { timeout: 10000 }, News);
   return page.$eval(News, (region) => region.heard[0]);
 }
 

@@ -43,8 +43,9 @@ export function siteAndOptions(options = {}) {
 }
 
 // body(context, step) plays the run; step(title, action) runs one part of it.
-// start(site) starts the browser for the served site: { page, close, ... }.
-export async function run(title, site, start, body, { timeoutSeconds = 150 } = {}) {
+// start(site) starts the browser for the served site: { page, close, ... }. serve: the static
+// server's options (serveCopyOf).
+export async function run(title, site, start, body, { timeoutSeconds = 150, serve = {} } = {}) {
   const began = Date.now();
   const timer = setTimeout(() => {
     console.error(`${title}: not done within ${timeoutSeconds} s`);
@@ -54,7 +55,7 @@ export async function run(title, site, start, body, { timeoutSeconds = 150 } = {
   let browser;
   let code = 0;
   try {
-    served = await serveCopyOf(site);
+    served = await serveCopyOf(site, serve);
     browser = await start(served);
     const watch = new PageWatch(browser.page);
     const step = async (name, action) => {
@@ -99,5 +100,18 @@ export async function eventually(check, timeoutMs = 5000) {
       if (Date.now() > until) throw error;
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
+  }
+}
+
+// Resolves when check(...args), run in the page, gives a true value: asked again every 50 ms,
+// since a page's Content-Security-Policy refuses the code that puppeteer's waitForFunction
+// makes in the page, in Firefox ESR 140.
+export async function pageSays(page, check, { timeout = 5000 } = {}, ...args) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const answer = await page.evaluate(check, ...args);
+    if (answer) return answer;
+    if (Date.now() > until) throw new Error(`the page did not come to ${check} within ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }

@@ -1,19 +1,23 @@
 // A copy of the page's site in a folder of the run's own, served on 127.0.0.1 by the browser
 // tests' static server, so that a run can change the served pictures while the page runs.
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 
 import { startStaticServer } from '../../../../scripts/web/static-server.mjs';
 
-export async function serveCopyOf(site) {
+// options: the static server's (a host's ways, a network's delay); a run may change them while
+// it runs (served.options).
+export async function serveCopyOf(site, options = {}) {
   const index = path.join(site, 'index.html');
   if (!statSync(index, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`${site} holds no index.html (make web writes the site)`);
   }
   const folder = mkdtempSync(path.join(os.tmpdir(), 'quendelhof-site-'));
   cpSync(site, folder, { recursive: true });
-  let server = await startStaticServer(folder);
+  const served = { ...options };
+  let server = await startStaticServer(folder, undefined, 0, served);
   const file = (name) => path.join(folder, name);
   const originals = new Map();
   const keep = (name) => {
@@ -22,6 +26,7 @@ export async function serveCopyOf(site) {
   return {
     url: server.url,
     origin: new URL(server.url).origin,
+    options: served,
     original: (name) => originals.get(name) ?? readFileSync(file(name)),
     remove: (name) => {
       keep(name);
@@ -38,6 +43,21 @@ export async function serveCopyOf(site) {
     stop: async () => {
       await server?.close();
       server = null;
+    },
+    // The server goes, and in its place something takes every connection and never answers,
+    // as a network that connects and then stalls.
+    hang: async () => {
+      const { port } = new URL(server.url);
+      await server.close();
+      const sockets = new Set();
+      const silent = net.createServer((socket) => sockets.add(socket));
+      await new Promise((resolve) => silent.listen(Number(port), '127.0.0.1', resolve));
+      server = {
+        close: () => new Promise((resolve) => {
+          for (const socket of sockets) socket.destroy();
+          silent.close(() => resolve());
+        }),
+      };
     },
     close: async () => {
       await server?.close();
