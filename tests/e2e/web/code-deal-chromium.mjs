@@ -68,6 +68,14 @@ await run('code-deal-chromium', site, (served) => startChromium(screen, served.o
       await inputBoxClosed(context, refused);
       await expectFocusOn(context, DrawButton, 'after Abbrechen');
     });
+    await step('the page\'s control "Zug mit Code" opens the box too', async () => {
+      await press(context, '#app-code');
+      const box = await inputBox(context);
+      expectEqual(box.title, 'Zug mit Code', 'the title');
+      await key(context, 'Escape');
+      await inputBoxClosed(context, box);
+      await expectFocusOn(context, DrawButton, 'after Abbrechen');
+    });
     await step('the code and the name by keys', async () => {
       await key(context, 'F3');
       const box = await inputBox(context);
