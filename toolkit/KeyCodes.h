@@ -32,6 +32,9 @@ inline constexpr KeyCode Delete = 46;
 inline constexpr KeyCode Numpad0 = 96;
 inline constexpr KeyCode F1 = 112;
 inline constexpr KeyCode F2 = 113;
+inline constexpr KeyCode F3 = 114;
+inline constexpr KeyCode F4 = 115;
+inline constexpr KeyCode F5 = 116;
 inline constexpr KeyCode F24 = 135;
 } // namespace vk
 

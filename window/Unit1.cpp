@@ -5,13 +5,20 @@
 #include "TableTexts.h"
 #include "Values.h"
 
+#include "CheckLine.h"
+#include "CodeDeal.h"
+#include "Verdict.h"
+
 #include "Boxes.h"
+#include "Clipboard.h"
+#include "InputBox.h"
 #include "PictureError.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -109,8 +116,7 @@ void TForm1::FormCreate(tk::Control* /*sender*/) {
 }
 
 void TForm1::Button1Click(tk::Control* sender) {
-    ShuffleDeck(table_, coin_);
-    DealPiles(table_);
+    dealTable();
     StartBonusCountdown(table_);
     news_.dealt();
     Button2Click(sender);
@@ -161,9 +167,18 @@ void TForm1::Button1KeyDown(tk::Control* /*sender*/, tk::KeyCode& key, tk::Shift
     if (key == tk::vk::F2) {
         showNotice(helpText());
     }
+    if (key == tk::vk::F3) {
+        enterCode();
+    }
+    if (key == tk::vk::F4) {
+        checkLine();
+    }
+    if (key == tk::vk::F5) {
+        copyCheckLine();
+    }
 }
 
-// F1 and F2 work in the text box too; every other key is left to it.
+// F1 to F5 work in the text box too; every other key is left to it.
 void TForm1::Memo1KeyDown(tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift) {
     Button1KeyDown(sender, key, shift);
 }
@@ -247,4 +262,73 @@ void TForm1::countDownBonus() {
 // Every notice of the window, with what a screen reader is to hear after its text.
 void TForm1::showNotice(const std::string& text) {
     tk::showMessageBox(text, describeBoxForScreenReaders(*this, news_));
+}
+
+// With a code the table is the code's next deal, otherwise the clock's coin shuffles it.
+void TForm1::dealTable() {
+    if (codeDeals_.active()) {
+        tableDeal_ = codeDeals_.next();
+        table_ = dealFromCode(tableDeal_->code, tableDeal_->name, tableDeal_->number);
+    } else {
+        tableDeal_.reset();
+        ShuffleDeck(table_, coin_);
+        DealPiles(table_);
+    }
+    showCaption();
+}
+
+void TForm1::showCaption() {
+    setCaption(captionOf(tableDeal_));
+}
+
+// F3: the code and the name the next deals come from; the same again starts at deal 1.
+void TForm1::enterCode() {
+    const std::optional<std::vector<std::string>> entered =
+        tk::showInputBox("Zug mit Code", {{"Code", codeDeals_.code()}, {"Name", codeDeals_.name()}},
+                         refusalOfCodeAndName);
+    if (entered) {
+        codeDeals_.enter(entered->at(CodeField), entered->at(NameField));
+    }
+}
+
+// F4: the verdict on a check line; a line that holds puts its table on the window behind it.
+// The player's own code stays as it is.
+void TForm1::checkLine() {
+    const std::optional<std::vector<std::string>> entered =
+        tk::showInputBox("Zug prüfen", {{"Prüfzeile", ""}});
+    if (!entered) {
+        return;
+    }
+    const std::string& text = entered->front();
+    const Verdict verdict = verdictOnCheckLine(text);
+    if (verdict.kind == VerdictKind::Holds && verdict.table) {
+        const CheckLine line = std::get<CheckLine>(readCheckLine(text));
+        showCheckedTable(*verdict.table, DealOfCode{line.code, line.name, line.deal});
+    }
+    showNotice(verdict.headline + "\n\r" + verdict.finding);
+}
+
+// The checked table with both bonus cards on it, drawn as every table is; no card is left to
+// place, so no notice follows.
+void TForm1::showCheckedTable(const CardTable& table, const DealOfCode& deal) {
+    table_ = table;
+    tableDeal_ = deal;
+    showCaption();
+    news_.dealt();
+    Button2Click(Button1);
+}
+
+// F5: the check line on the clipboard, once a code dealt the table and both bonus cards lie.
+// Without a code there is no line, and the key does nothing.
+void TForm1::copyCheckLine() {
+    if (!tableDeal_) {
+        return;
+    }
+    const std::optional<std::string> line = checkLineOf(*tableDeal_, table_);
+    if (!line) {
+        showNotice("Die Prüfzeile ist fertig, sobald die 2 und die 1 liegen.");
+        return;
+    }
+    tk::copyToClipboard(*line);
+    showNotice("Die Prüfzeile ist kopiert.\n\r" + *line);
 }

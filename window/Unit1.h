@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardTable.h"
+#include "CodeDeals.h"
 #include "DeckCoin.h"
 #include "OneBased.h"
 #include "TableLayout.h"
@@ -15,6 +16,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 // The card table window: six piles on a table, the draw button, and the text box that lists
@@ -66,9 +69,19 @@ private:
     void listSortedTotals();
     void countDownBonus();
     void showNotice(const std::string& text);
+    void dealTable();
+    void showCaption();
+    void enterCode();
+    void checkLine();
+    void copyCheckLine();
+    void showCheckedTable(const CardTable& table, const DealOfCode& deal);
 
     CardTable& table_;
     DeckCoin coin_{0};
     OneBased<tk::Image*, PileCount> piles_;
     TableNews news_;
+    // The player's code from F3 on, and the deal of the table that lies there, when a code
+    // dealt it.
+    CodeDeals codeDeals_;
+    std::optional<DealOfCode> tableDeal_;
 };

@@ -1,5 +1,6 @@
 // The page's own controls beside the window, for a screen without F keys: the about and help
-// boxes open as F1 and F2 open them in the window, and the values are copied with one tap.
+// boxes open as F1 and F2 open them in the window, the values are copied with one tap, and the
+// box of a deal from a code opens as F3 opens it.
 // Pressing one leaves the keyboard focus in the window, so that the game's keys go on working.
 (() => {
   const said = document.getElementById('app-said');
@@ -36,6 +37,7 @@
     'app-about': () => pressInWindow('F1'),
     'app-help': () => pressInWindow('F2'),
     'app-copy': copyValues,
+    'app-code': () => pressInWindow('F3'),
   };
   for (const [id, action] of Object.entries(actions)) {
     const control = document.getElementById(id);

@@ -2,6 +2,7 @@
 
 #include "BoxLog.h"
 #include "Driver.h"
+#include "InputBoxScript.h"
 #include "PictureSet.h"
 #include "TempFolder.h"
 #include "Unit1.h"
@@ -25,7 +26,7 @@ inline const std::string NoticeOfOne = "Es ist noch eine 1 hinzuzufügen";
 inline const std::string OverTheLimit = "Keine Summe darf 18 übersteigen!";
 
 // One window, started in a temporary folder that is the current directory, with every box it
-// shows recorded and closed.
+// shows recorded and closed, and every input box that no test fills in cancelled.
 class CardTableWindow : public testing::Test {
 protected:
     CardTableWindow();
@@ -57,5 +58,6 @@ protected:
     std::filesystem::path previousDirectory_;
     CardTable table_;
     BoxLog boxes_;
+    InputBoxScript inputBoxes_{[](const tk::ShownInputBox&) {}};
     std::unique_ptr<TForm1> form_;
 };

@@ -12,3 +12,14 @@ struct NativeBox {
 };
 
 } // namespace tk
+
+namespace tk {
+
+class InputDialog;
+
+// On Qt an input box is a dialog of the toolkit's own, with a line edit for each field.
+struct NativeInputBox {
+    InputDialog& dialog;
+};
+
+} // namespace tk

@@ -46,6 +46,17 @@ int tk_box_is_open(int box);
 void tk_close_box(int box);
 void tk_wait_box_closed(int box); // waits
 
+// An input box: its fields as JSON ([{"label":…,"value":…}, …]); its state 0 while open, 1 when
+// OK was pressed, 2 when it was cancelled or closed.
+int tk_open_input_box(const char* title, const char* fields);
+int tk_input_box_state(int box);
+char* tk_input_box_value(int box, int field);
+void tk_refuse_input_box(int box, int field, const char* text);
+int tk_wait_input_box(int box); // waits
+void tk_forget_box(int box);
+
+void tk_copy_to_clipboard(const char* text);
+
 // The file's bytes through the pointers: 0, or one of the failures of PageFetch. Its size is
 // told also when it is larger than limit, and then nothing is copied.
 enum PageFetch { PageFetched = 0, PageCannotOpen = -1, PageTooLarge = -2, PageNoMemory = -3 };

@@ -5,8 +5,11 @@
 #include "Control.h"
 #include "Form.h"
 #include "Geometry.h"
+#include "InputBox.h"
 #include "KeyCodes.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,25 @@ struct Accessible {
 };
 Accessible accessibleOf(const Control& control);
 Accessible accessibleOf(const ShownBox& box);
+// An open input box as the screen shows it now: its title, each field's label (without the mark
+// of its access key) and text, the refusal it shows (empty when none), its buttons, and the
+// field that has the keyboard focus.
+struct InputBoxView {
+    std::string title;
+    std::vector<InputField> fields;
+    std::string refusal;
+    std::vector<std::string> buttons;
+    std::optional<std::size_t> focusedField;
+};
+InputBoxView readInputBox(const ShownInputBox& box);
+// A person's click into the field, all of its text selected and replaced by the text typed.
+void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text);
+// A key pressed in the box, where the focus is; a click on one of its buttons, by its text.
+void pressInInputBox(const ShownInputBox& box, KeyCode key);
+void clickInputBoxButton(const ShownInputBox& box, const std::string& button);
+bool inputBoxIsOpen(const ShownInputBox& box);
+// What a screen reader reads of a field of the box: its label is the field's name.
+Accessible accessibleOfField(const ShownInputBox& box, std::size_t field);
 // Whether a screen reader can read the window while a box is open over it: not in a browser,
 // where a modal dialog takes the rest of the page out of the accessibility tree until it closes.
 bool windowReadableUnderBox();

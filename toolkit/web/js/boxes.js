@@ -93,6 +93,111 @@ mergeInto(LibraryManager.library, {
       dialog.style.left = within(over.left + (over.width - shown.width) / 2, shown.width, screen.width) + 'px';
       dialog.style.top = within(over.top + (over.height - shown.height) / 2, shown.height, screen.height) + 'px';
     },
+    // An input box: the title, a <label> and an <input> for each field, a line for a refusal
+    // that a screen reader reads at once (role="alert"), OK and Abbrechen. Enter presses OK
+    // (Abbrechen when it has the focus), Escape Abbrechen. OK does not close the box: the program
+    // decides, after tk_wait_input_box has told it, by tk_refuse_input_box or tk_close_box.
+    // state: 0 while the player types, 1 when OK was pressed, 2 when the box was cancelled.
+    openInput: function(title, fields) {
+      const id = TkBoxes.boxes.length;
+      const dialog = document.createElement('dialog');
+      dialog.id = 'tk-box-' + id;
+      dialog.className = 'tk-box tk-input-box';
+      const part = (tag, className, content) => {
+        const element = document.createElement(tag);
+        element.className = className;
+        element.id = dialog.id + '-' + className.replace('tk-box-', '');
+        element.textContent = content;
+        return element;
+      };
+      const heading = part('div', 'tk-box-title', title);
+      const body = part('div', 'tk-box-body tk-box-fields', '');
+      body.id = dialog.id + '-fields';
+      const inputs = fields.map((field, i) => {
+        const label = document.createElement('label');
+        label.className = 'tk-box-label';
+        label.id = dialog.id + '-label-' + i;
+        label.textContent = field.label;
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.className = 'tk-box-field';
+        input.id = dialog.id + '-field-' + i;
+        input.value = field.value;
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        label.htmlFor = input.id;
+        body.append(label, input);
+        return input;
+      });
+      const refusal = part('p', 'tk-box-refusal', '');
+      refusal.setAttribute('role', 'alert');
+      refusal.hidden = true;
+      const buttons = part('div', 'tk-box-buttons', '');
+      const ok = part('button', 'tk-box-ok', 'OK');
+      const cancel = part('button', 'tk-box-cancel', 'Abbrechen');
+      ok.type = cancel.type = 'button';
+      buttons.append(ok, cancel);
+      dialog.append(heading, body, refusal, buttons);
+      dialog.setAttribute('aria-labelledby', heading.id);
+      const box = {dialog, inputs, refusal, returnFocus: document.activeElement, closed: false,
+                   wake: null, state: 0};
+      const press = (state) => {
+        if (box.closed || box.state !== 0) return;
+        box.state = state;
+        if (box.waiting) {
+          const waiting = box.waiting;
+          box.waiting = null;
+          setTimeout(() => waiting(state), 0);
+        }
+      };
+      ok.addEventListener('click', () => press(1));
+      cancel.addEventListener('click', () => press(2));
+      dialog.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          press(event.target === cancel ? 2 : 1);
+        } else if (event.key === 'Escape') {
+          event.preventDefault();
+          press(2);
+        }
+        event.stopPropagation();
+      });
+      dialog.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        press(2);
+      });
+      TkBoxes.boxes.push(box);
+      document.body.appendChild(dialog);
+      TkEvents.dropHeld();
+      TkPictures.forgetAnswers();
+      TkEvents.boxesOpen++;
+      dialog.showModal();
+      box.place = () => TkBoxes.place(dialog);
+      box.place();
+      window.addEventListener('resize', box.place);
+      if (inputs.length > 0) {
+        inputs[0].focus();
+        inputs[0].select();
+      }
+      return id;
+    },
+    refuseInput: function(id, field, text) {
+      const box = TkBoxes.boxes[id];
+      if (!box || box.closed) return;
+      box.refusal.textContent = text;
+      box.refusal.hidden = false;
+      box.inputs.forEach((input, i) => {
+        if (i === field) input.setAttribute('aria-describedby', box.refusal.id);
+        else input.removeAttribute('aria-describedby');
+      });
+      box.place();
+      const input = box.inputs[field];
+      if (input) {
+        input.focus();
+        input.select();
+      }
+      box.state = 0;
+    },
     close: function(id) {
       const box = TkBoxes.boxes[id];
       if (!box || box.closed) return;
@@ -122,6 +227,54 @@ mergeInto(LibraryManager.library, {
   tk_close_box__deps: ['$TkBoxes'],
   tk_close_box: function(id) {
     TkBoxes.close(id);
+  },
+
+  tk_open_input_box__deps: ['$TkBoxes'],
+  tk_open_input_box: function(title, fields) {
+    return TkBoxes.openInput(UTF8ToString(title), JSON.parse(UTF8ToString(fields)));
+  },
+
+  tk_input_box_state__deps: ['$TkBoxes'],
+  tk_input_box_state: function(id) {
+    const box = TkBoxes.boxes[id];
+    return box && !box.closed ? box.state : 2;
+  },
+
+  tk_input_box_value__deps: ['$TkBoxes', '$TkPage'],
+  tk_input_box_value: function(id, field) {
+    const box = TkBoxes.boxes[id];
+    return TkPage.newString(box && box.inputs[field] ? box.inputs[field].value : '');
+  },
+
+  tk_refuse_input_box__deps: ['$TkBoxes'],
+  tk_refuse_input_box: function(id, field, text) {
+    TkBoxes.refuseInput(id, field, UTF8ToString(text));
+  },
+
+  // Waits until OK or Abbrechen is pressed (at once when one has been); nothing is done before
+  // the wait, which runs again when the program is resumed.
+  tk_wait_input_box__deps: ['$TkBoxes'],
+  tk_wait_input_box: function(id) {
+    return Asyncify.handleSleep((wakeUp) => {
+      const box = TkBoxes.boxes[id];
+      if (!box || box.closed || box.state !== 0) {
+        wakeUp(box && !box.closed ? box.state : 2);
+        return;
+      }
+      box.waiting = wakeUp;
+    });
+  },
+
+  tk_forget_box__deps: ['$TkBoxes'],
+  tk_forget_box: function(id) {
+    TkBoxes.boxes[id] = null;
+  },
+
+  tk_copy_to_clipboard: function(text) {
+    const copied = UTF8ToString(text);
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(copied).catch(() => {});
+    }
   },
 
   tk_wait_box_closed__deps: ['$TkBoxes'],

@@ -144,11 +144,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page around the window: a press on its background leaves the focus where it was, and
-    // keys pressed while nothing has the focus go to the window. F1 and F2 are the program's,
-    // never the browser's help, wherever the page has the focus, a box's too.
+    // keys pressed while nothing has the focus go to the window. F1 to F5 are the program's,
+    // never the browser's help, search or reload, wherever the page has the focus, a box's too.
     listenToPage: function() {
       window.addEventListener('keydown', (event) => {
-        if (event.key === 'F1' || event.key === 'F2') event.preventDefault();
+        if (['F1', 'F2', 'F3', 'F4', 'F5'].includes(event.key)) event.preventDefault();
       }, true);
       document.addEventListener('mousedown', (event) => {
         if (event.target === document.body || event.target === document.documentElement) {

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "InputDialog.h"
 #include "NativeBox.h"
 #include "NativeControl.h"
 #include "QtKeys.h"
@@ -10,9 +11,12 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace tk::testing {
 
@@ -161,6 +165,70 @@ const Control* focusedControl(const Form& window) {
         return nullptr;
     }
     return window.focusedControl();
+}
+
+InputBoxView readInputBox(const ShownInputBox& box) {
+    const InputDialog& dialog = box.box.dialog;
+    InputBoxView view;
+    view.title = toUtf8(dialog.windowTitle());
+    for (std::size_t i = 0; i < dialog.edits().size(); ++i) {
+        const QLineEdit* const edit = dialog.edits()[i];
+        view.fields.push_back(
+            {toUtf8(dialog.labels()[i]->text().remove(u'&')), toUtf8(edit->text())});
+        if (dialog.focusWidget() == edit) {
+            view.focusedField = i;
+        }
+    }
+    if (dialog.refusal().isVisible()) {
+        view.refusal = toUtf8(dialog.refusal().text());
+    }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        view.buttons.push_back(toUtf8(button->text()));
+    }
+    return view;
+}
+
+void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
+    QLineEdit* const edit = box.box.dialog.edits().at(field);
+    QApplication::setActiveWindow(&box.box.dialog);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.empty()) {
+        QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    // QTest types only ASCII as keys; any other character comes as a key event with its text.
+    for (const QChar character : toQString(text)) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(edit, static_cast<char>(character.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), {});
+        }
+    }
+}
+
+void pressInInputBox(const ShownInputBox& box, KeyCode key) {
+    QApplication::setActiveWindow(&box.box.dialog);
+    const QtKey qtKey = qtKeyOf(key, {});
+    QWidget* const focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &box.box.dialog, qtKey.key, qtKey.modifiers);
+}
+
+void clickInputBoxButton(const ShownInputBox& box, const std::string& button) {
+    for (QPushButton* each : box.box.dialog.findChildren<QPushButton*>()) {
+        if (toUtf8(each->text()) == button) {
+            QTest::mouseClick(each, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << button;
+}
+
+bool inputBoxIsOpen(const ShownInputBox& box) {
+    return box.box.dialog.isVisible();
+}
+
+Accessible accessibleOfField(const ShownInputBox& box, std::size_t field) {
+    return accessibleOfWidget(box.box.dialog.edits().at(field));
 }
 
 bool windowReadableUnderBox() {

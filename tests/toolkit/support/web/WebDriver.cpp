@@ -126,7 +126,8 @@ void pressKey(KeyCode key, ShiftState shift) {
     call(request.str());
 }
 
-std::vector<std::string> partsOf(const std::string& answer, std::size_t atLeast) {
+// The answer's parts; at least atLeast of them, empty ones added.
+std::vector<std::string> partsOf(const std::string& answer, std::size_t atLeast = 5) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(answer);
@@ -240,6 +241,62 @@ Accessible accessibleOf(const Control& control) {
 
 Accessible accessibleOf(const ShownBox& box) {
     return accessibleAt(boxElement(box));
+}
+
+std::string inputBoxElement(const ShownInputBox& box) {
+    return "#tk-box-" + std::to_string(box.box.id);
+}
+
+InputBoxView readInputBox(const ShownInputBox& box) {
+    const std::vector<std::string> parts =
+        partsOf(call(R"({"op":"inputBox","target":)" + quoted(inputBoxElement(box)) + "}"), 0);
+    InputBoxView view;
+    if (parts.size() < 3) {
+        return view;
+    }
+    view.title = parts[0];
+    view.refusal = parts[1];
+    if (!parts[2].empty()) {
+        view.focusedField = static_cast<std::size_t>(std::stoul(parts[2]));
+    }
+    std::size_t at = 3;
+    for (std::size_t i = 0; i < box.box.fields && at + 1 < parts.size(); ++i, at += 2) {
+        view.fields.push_back({parts[at], parts[at + 1]});
+    }
+    for (; at < parts.size(); ++at) {
+        view.buttons.push_back(parts[at]);
+    }
+    return view;
+}
+
+void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
+    const std::string target = inputBoxElement(box) + "-field-" + std::to_string(field);
+    call(R"({"op":"click","button":"left","center":true,"target":)" + quoted(target) + "}");
+    call(R"({"op":"selectAll","target":)" + quoted(target) + "}");
+    if (text.empty()) {
+        pressKey(vk::Delete, {});
+    }
+    call(R"({"op":"type","text":)" + quoted(text) + "}");
+    box.box.settle();
+}
+
+void pressInInputBox(const ShownInputBox& box, KeyCode key) {
+    pressKey(key, {});
+    box.box.settle();
+}
+
+void clickInputBoxButton(const ShownInputBox& box, const std::string& button) {
+    const std::string target = inputBoxElement(box) + (button == "OK" ? "-ok" : "-cancel");
+    call(R"({"op":"click","button":"left","center":true,"target":)" + quoted(target) + "}");
+    box.box.settle();
+}
+
+bool inputBoxIsOpen(const ShownInputBox& box) {
+    return tk_box_is_open(box.box.id) != 0;
+}
+
+Accessible accessibleOfField(const ShownInputBox& box, std::size_t field) {
+    return accessibleAt(inputBoxElement(box) + "-field-" + std::to_string(field));
 }
 
 Bitmap grab(const Control& control) {

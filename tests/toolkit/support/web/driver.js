@@ -60,7 +60,20 @@ mergeInto(LibraryManager.library, {
     const command = JSON.parse(UTF8ToString(request));
     return Asyncify.handleAsync(async () => {
       let answer = '';
-      if (command.op === 'accessible') {
+      if (command.op === 'inputBox') {
+        // Title, refusal, the focused field's number, each field's label and value, the buttons.
+        const dialog = document.querySelector(command.target);
+        const inputs = [...dialog.querySelectorAll('input')];
+        const refusal = dialog.querySelector('.tk-box-refusal');
+        const focused = inputs.indexOf(document.activeElement);
+        const parts = [dialog.querySelector('.tk-box-title').textContent,
+                       refusal.hidden ? '' : refusal.textContent, focused < 0 ? '' : String(focused)];
+        for (const input of inputs) parts.push(input.labels[0].textContent, input.value);
+        for (const button of dialog.querySelectorAll('button')) parts.push(button.textContent);
+        answer = parts.join('\x1f');
+      } else if (command.op === 'selectAll') {
+        TkDriver.elementOf(command.target).select();
+      } else if (command.op === 'accessible') {
         answer = (await TkDriver.accessible(command.target)).join('\x1f');
       } else if (command.op === 'clipboard') {
         answer = TkDriver.value((await TkDriver.ask(command)).text);

@@ -349,8 +349,7 @@ void press(Form& window, KeyCode key, ShiftState shift) {
 
 // Letters, digits and the like as the keys that type them; anything else as the character
 // itself.
-void type(Form& window, const std::string& text) {
-    bringToFront(hwndOf(window));
+static void typeCharacters(const std::string& text) {
     const int length =
         MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
@@ -365,6 +364,11 @@ void type(Form& window, const std::string& text) {
             send({characterInput(character, false), characterInput(character, true)});
         }
     }
+}
+
+void type(Form& window, const std::string& text) {
+    bringToFront(hwndOf(window));
+    typeCharacters(text);
 }
 
 void pressInBox(const ShownBox& box, KeyCode key) {
@@ -391,6 +395,67 @@ BoxOnScreen readBox(const ShownBox& box) {
     shown.text = withoutCr(toUtf8(windowText(GetDlgItem(box.box.hwnd, BoxTextId))));
     EnumChildWindows(box.box.hwnd, readBoxChild, reinterpret_cast<LPARAM>(&shown));
     return shown;
+}
+
+static std::string windowTextOf(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
+    return withoutCarriageReturns(utf8(text.data(), static_cast<int>(text.size())));
+}
+
+static HWND fieldOf(const ShownInputBox& box, std::size_t field) {
+    return GetDlgItem(box.box.hwnd, InputFieldId + static_cast<int>(field));
+}
+
+InputBoxView readInputBox(const ShownInputBox& box) {
+    HWND hwnd = box.box.hwnd;
+    InputBoxView view;
+    view.title = windowTextOf(hwnd);
+    HWND focused = GetFocus();
+    for (std::size_t i = 0; i < box.box.fields; ++i) {
+        std::string label = windowTextOf(GetDlgItem(hwnd, InputLabelId + static_cast<int>(i)));
+        std::erase(label, '&');
+        view.fields.push_back({label, windowTextOf(fieldOf(box, i))});
+        if (focused == fieldOf(box, i)) {
+            view.focusedField = i;
+        }
+    }
+    view.refusal = windowTextOf(GetDlgItem(hwnd, InputRefusalId));
+    for (const int id : {IDOK, IDCANCEL}) {
+        view.buttons.push_back(windowTextOf(GetDlgItem(hwnd, id)));
+    }
+    return view;
+}
+
+void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
+    bringToFront(box.box.hwnd);
+    clickAt(fieldOf(box, field));
+    send({keyInput(VK_END, false), keyInput(VK_END, true)});
+    send({keyInput(VK_SHIFT, false), keyInput(VK_HOME, false), keyInput(VK_HOME, true),
+          keyInput(VK_SHIFT, true)});
+    if (text.empty()) {
+        send({keyInput(VK_DELETE, false), keyInput(VK_DELETE, true)});
+    }
+    typeCharacters(text);
+}
+
+void pressInInputBox(const ShownInputBox& box, KeyCode key) {
+    bringToFront(box.box.hwnd);
+    send(keyStroke(key, {}));
+}
+
+void clickInputBoxButton(const ShownInputBox& box, const std::string& button) {
+    bringToFront(box.box.hwnd);
+    clickAt(GetDlgItem(box.box.hwnd, button == "OK" ? IDOK : IDCANCEL));
+}
+
+bool inputBoxIsOpen(const ShownInputBox& box) {
+    return box.box.open && IsWindow(box.box.hwnd) != FALSE;
+}
+
+Accessible accessibleOfField(const ShownInputBox& box, std::size_t field) {
+    return accessibleOfWindow(fieldOf(box, field));
 }
 
 // What the window's device context holds where the control is: with wine, as on Windows, that

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+// Puts the text (UTF-8) on the platform's clipboard as plain text, for the player to paste
+// elsewhere.
+void copyToClipboard(const std::string& text);
+
+} // namespace tk

@@ -1,0 +1,14 @@
+#include "Clipboard.h"
+
+#include "NativeControl.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tk {
+
+void copyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
+} // namespace tk
