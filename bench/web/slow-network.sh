@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A deal and the bonus cards on a slow network, in headless Chromium: each request of the page
 # and of its service worker waits a latency before its answer comes (the DevTools protocol's
-# Network.emulateNetworkConditions; 150 ms and 50 ms, throughput unlimited unless THROUGHPUT
-# gives kbit/s). Times, from a trusted click to what it brings: "Karten ziehen" until the notice
+# Network.emulateNetworkConditions; 150 ms and 50 ms, and 0 for what the page itself takes;
+# throughput unlimited unless THROUGHPUT gives kbit/s). Times, from a trusted click to what it brings: "Karten ziehen" until the notice
 # box is open, a click on the pile that takes the 2 until the next notice, on the pile that
 # takes the 1 until its news (slow-network.mjs and table-play.mjs say how). Each round serves
 # each site on a new origin: a first visit, fresh from the server, played as soon as its window
@@ -13,7 +13,7 @@
 # goal.
 #
 #   bench/web/slow-network.sh [site] [rounds] [earlier site]   (default: build/web, 7, none)
-#   LATENCY="150 50" THROUGHPUT= SETTLE=                        (the defaults)
+#   LATENCY="150 50 0" THROUGHPUT= SETTLE=                      (the defaults)
 #
 # The site is what `make web` writes; an earlier site (a copy of build/web from another commit)
 # plays its turns too.
@@ -22,7 +22,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
 rounds=${2:-7}
 earlier=${3:+$(realpath "$3")}
-latencies=${LATENCY:-150 50}
+latencies=${LATENCY:-150 50 0}
 [ -f "$site/index.html" ] || { echo "slow-network.sh: no page in $site (make web)" >&2; exit 1; }
 
 work=$(mktemp -d)
