@@ -2,9 +2,10 @@
 # A deal and the bonus cards on a slow network, in headless Chromium: each request of the page
 # and of its service worker waits a latency before its answer comes (the DevTools protocol's
 # Network.emulateNetworkConditions; 150 ms and 50 ms, and 0 for what the page itself takes;
-# throughput unlimited unless THROUGHPUT gives kbit/s). Times, from a trusted click to what it brings: "Karten ziehen" until the notice
-# box is open, a click on the pile that takes the 2 until the next notice, on the pile that
-# takes the 1 until its news (slow-network.mjs and table-play.mjs say how). Each round serves
+# throughput unlimited unless THROUGHPUT gives kbit/s). Times, from a trusted click to what it
+# brings: "Karten ziehen" until the notice box is open, a click on the pile that takes the 2
+# until the next notice, on the pile that takes the 1 until its news (slow-network.mjs and
+# table-play.mjs say how). Each round serves
 # each site on a new origin: a first visit, fresh from the server, played as soon as its window
 # is ready (the worker it registers installs itself meanwhile; SETTLE=1 waits until its install
 # is done and the network quiet), then a repeat visit in a new tab with the worker in control.
