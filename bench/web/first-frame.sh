@@ -26,6 +26,7 @@
 # the worker answers the repeat visits; the floor's are answered by the server (revalidating
 # the browser's copies). Prints the repeat visits' first frames too, against the floor's repeat
 # visits and against the same round's first visit, and the goal: a repeat visit no slower.
+# With an earlier site, the goal of a first visit is printed too: no slower than the earlier's.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
@@ -134,6 +135,11 @@ if repeats:
             row("  %s %s" % (file, moment), [files[file][moment] for files in early])
     ratio = statistics.median(r["frame"] / first[r["round"]]["frame"] for r in again)
     print("goal: a repeat visit's first frame no slower than a first visit's: median ratio %.2f, %s"
+          % (ratio, "met" if ratio <= 1 else "MISSED"))
+earlier = [r for r in runs if r["page"] == "earlier"]
+if earlier:
+    ratio = statistics.median(p["frame"] / e["frame"] for p, e in zip(program, earlier))
+    print("goal: a first visit's first frame no slower than the earlier site's: median ratio %.2f, %s"
           % (ratio, "met" if ratio <= 1 else "MISSED"))
 # Where the main thread spent the time, on traced loads.
 if all("mainThread" in r for r in visits):
