@@ -8,12 +8,12 @@
 // on 127.0.0.1.
 // Each run is a first visit of one page, and with --repeat N that many repeat visits after it
 // (visits says how). The first frame is taken the same way for every page and visit: from the
-// start of the navigation until the frame after the window is shown has
-// been painted, i.e. the task after that frame's requestAnimationFrame. The window is shown when
-// its element loses `hidden`, which both pages do once every control holds its content: the
-// program at the end of its start-up, when it waits for its first event (both pictures drawn,
-// the button and the text box in place); the floor once its module has filled the canvas. Prints
-// one line of JSON per visit:
+// start of the navigation until the frame after the window is shown has been painted, i.e. the
+// task after that frame's requestAnimationFrame. The window is shown when its element loses
+// `hidden`, which both pages do once every control holds its content: the program at the end of
+// its start-up, when it waits for its first event (both pictures drawn, the button and the text
+// box in place); the floor once its module has filled the canvas. Prints one line of JSON per
+// visit:
 //   {"page": "program", "round": 0, "visit": "first", "shown": ms, "frame": ms,
 //    "contentfulPaint": ms, "files": [{"name": "quendelhof.wasm", "asked": ms, "arrived": ms}, ...]}
 // ("visit": "repeat" for a repeat visit).
@@ -117,12 +117,11 @@ const fresh = (response) =>
   (response.status() !== 200 || response.fromCache() || response.fromServiceWorker()
     ? 'the page did not come fresh from the server' : null);
 
-// A site with a service worker: once the worker is active and the server has heard nothing for
-// a second, the worker's install and the manifest's check are over.
-async function settle(tab, server) {
-  if (!existsSync(path.join(server.root, 'sw.js'))) return;
+// Once the page's service worker is active and the server has heard nothing for a second, the
+// worker's install and the manifest's check are over.
+async function settle(tab, quietFor) {
   await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
-  while (server.quietFor() < 1000) await new Promise((resolve) => setTimeout(resolve, 100));
+  while (quietFor() < 1000) await new Promise((resolve) => setTimeout(resolve, 100));
 }
 
 // Each first visit comes from a server of its own on a new port: a new origin, of which neither
@@ -135,20 +134,18 @@ async function settle(tab, server) {
 async function visits(browser, page, round) {
   let lastRequest = Date.now();
   const root = path.join(values.root, page.name);
+  const withWorker = existsSync(path.join(root, 'sw.js'));
   const server = await startStaticServer(root, undefined, 0,
                                          { onRequest: () => { lastRequest = Date.now(); } });
-  server.root = root;
-  server.quietFor = () => Date.now() - lastRequest;
   const results = [];
   try {
     const first = await loadIn(browser, page, server.url, fresh);
     try {
       results.push({ page: page.name, round, visit: 'first', ...first.timing });
-      if (repeats > 0) await settle(first.tab, server);
+      if (repeats > 0 && withWorker) await settle(first.tab, () => Date.now() - lastRequest);
     } finally {
       await first.tab.close();
     }
-    const withWorker = existsSync(path.join(root, 'sw.js'));
     const fromWorker = (response) =>
       (withWorker && !response.fromServiceWorker() ? 'the service worker did not answer the page'
         : null);

@@ -99,4 +99,13 @@ for visit in ("first", "repeat"):
             beside = "; earlier %.0f ms" % statistics.median(v[step]["ms"] for v in of("earlier", latency, visit))
         print("  %-6s visit, %-38s %6.0f ms  %s%s" % (visit, name + ":", median,
               "met" if median <= Goal else "MISSED", beside))
+# What the delay itself adds, where the sites were timed without one too: on a loaded machine the
+# page's own share grows, the network's stays.
+if 0 in latencies and latency != 0:
+    print("the same without a delay, and what %d ms a request adds (the program's medians)" % latency)
+    for visit in ("first", "repeat"):
+        for step, name in steps:
+            slow = statistics.median(v[step]["ms"] for v in of("program", latency, visit))
+            quick = statistics.median(v[step]["ms"] for v in of("program", 0, visit))
+            print("  %-6s visit, %-38s %6.0f ms, adds %4.0f ms" % (visit, name + ":", quick, slow - quick))
 PY
