@@ -20,6 +20,13 @@
 # PARTS=1 times the site once more with its start pictures (the page's data-read-ahead) served
 # empty, as files of length 0, which the program reads and draws nothing of: what is left is the
 # window without them, and the difference is what reading and drawing the pictures costs.
+# REPEAT=N follows each first visit with N repeat visits on the same origin, each in a new tab of
+# the same browser context, as a start from the home screen: the program's first visit is left to
+# settle first (its service worker installed and active, the server quiet for a second), so that
+# the worker answers the repeat visits; the floor's are answered by the server (revalidating
+# the browser's copies). Prints the repeat visits' first frames too, against the floor's repeat
+# visits and against the same round's first visit, and the goal: a repeat visit no slower.
+# With an earlier site, the goal of a first visit is printed too: no slower than the earlier's.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 site=$(realpath "${1:-build/web}")
@@ -57,20 +64,24 @@ if [ -n "$earlier" ]; then
     cp -r "$earlier" "$work/earlier"
 fi
 
-echo "headless Chromium, $runs rounds of one first visit each;" \
+repeats=${REPEAT:-0}
+echo "headless Chromium, $runs rounds of one first visit each${REPEAT:+, each followed by repeat visits: $repeats};" \
     "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-node "$here/first-frame.mjs" --root "$work" --runs "$runs" ${TRACE:+--trace} >"$work/runs.json"
+node "$here/first-frame.mjs" --root "$work" --runs "$runs" ${TRACE:+--trace} --repeat "$repeats" \
+    >"$work/runs.json"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$work/runs.json" <<'PY'
 import json, statistics, sys
-runs = [json.loads(line) for line in open(sys.argv[1])]
+visits = [json.loads(line) for line in open(sys.argv[1])]
+runs = [r for r in visits if r["visit"] == "first"]
+repeats = [r for r in visits if r["visit"] == "repeat"]
 program = [r for r in runs if r["page"] == "program"]
 floor = [r for r in runs if r["page"] == "floor"]
 def row(name, values):
     digits = 2 if name.startswith("ratio") else 1
-    print("%-30s %9.*f %9.*f %9.*f" % (name, digits, min(values), digits,
+    print("%-38s %9.*f %9.*f %9.*f" % (name, digits, min(values), digits,
                                        statistics.median(values), digits, max(values)))
-print("%-30s %9s %9s %9s" % ("(ms from navigation start)", "min", "median", "max"))
+print("%-38s %9s %9s %9s" % ("(ms from navigation start)", "min", "median", "max"))
 row("program: first frame", [r["frame"] for r in program])
 row("floor: first frame", [r["frame"] for r in floor])
 row("ratio program / floor", [p["frame"] / f["frame"] for p, f in zip(program, floor)])
@@ -99,9 +110,44 @@ for name, page in (("program", program), ("floor", floor)):
     for file in sorted(common, key=lambda name: statistics.median(f[name]["asked"] for f in early)):
         for moment in ("asked", "arrived"):
             row("  %s %s" % (file, moment), [files[file][moment] for files in early])
+# Repeat visits: each against the floor's repeat visit of the same round and place, and against
+# its own round's first visit.
+if repeats:
+    def repeated(page):
+        return [r for r in repeats if r["page"] == page]
+    def first_of(page):
+        return {r["round"]: r for r in runs if r["page"] == page}
+    floor_again = repeated("floor")
+    print("repeat visits:")
+    row("floor: first frame", [r["frame"] for r in floor_again])
+    for name, page in [("program", "program")] + [(n, s[0]["page"]) for n, s in others]:
+        again, first = repeated(page), first_of(page)
+        row("%s: first frame" % name, [r["frame"] for r in again])
+        row("ratio %s / floor" % name, [r["frame"] / f["frame"] for r, f in zip(again, floor_again)])
+        row("ratio %s repeat / first visit" % name, [r["frame"] / first[r["round"]]["frame"] for r in again])
+    again, first = repeated("program"), first_of("program")
+    row("program: end of start-up", [r["shown"] for r in again])
+    early = [{f["name"]: f for f in r["files"] if f["asked"] < r["shown"]} for r in again]
+    common = set.intersection(*(set(files) for files in early))
+    print("program, repeat visits:")
+    for file in sorted(common, key=lambda name: statistics.median(f[name]["asked"] for f in early)):
+        for moment in ("asked", "arrived"):
+            row("  %s %s" % (file, moment), [files[file][moment] for files in early])
+    ratio = statistics.median(r["frame"] / first[r["round"]]["frame"] for r in again)
+    print("goal: a repeat visit's first frame no slower than a first visit's: median ratio %.2f, %s"
+          % (ratio, "met" if ratio <= 1 else "MISSED"))
+earlier = [r for r in runs if r["page"] == "earlier"]
+if earlier:
+    ratio = statistics.median(p["frame"] / e["frame"] for p, e in zip(program, earlier))
+    print("goal: a first visit's first frame no slower than the earlier site's: median ratio %.2f, %s"
+          % (ratio, "met" if ratio <= 1 else "MISSED"))
 # Where the main thread spent the time, on traced loads.
-if all("mainThread" in r for r in runs):
-    for name, page in [("program", program), ("floor", floor)] + others:
+if all("mainThread" in r for r in visits):
+    sites = [("program", program), ("floor", floor)] + others
+    if repeats:
+        sites += [(name + ", repeat visits", [r for r in repeats if r["page"] == site[0]["page"]])
+                  for name, site in sites]
+    for name, page in sites:
         print("main thread to the first frame, %s:" % name)
         row("  busy", [r["mainThread"]["busy"] for r in page])
         row("  wasm compiled on first call", [r["mainThread"]["wasmCompileLazy"] for r in page])

@@ -1,15 +1,25 @@
-// What a first visit of the page loads, in headless Chromium (sizes.sh calls this):
+// What a first visit of the page loads through one table, in headless Chromium (sizes.sh calls
+// this):
 //
-//   node bench/web/sizes.mjs --site DIR [--settle SECONDS]
+//   node bench/web/sizes.mjs --site DIR [--settle SECONDS] [--play settled|at-once]
 //
 // The site is served on 127.0.0.1 behind a proxy of this program's own that counts what the
 // server sends for each path, whoever asks: the page, its service worker, or the browser itself
 // (a manifest icon, say). The protocol records every request of the page and of its service
 // worker (the worker is held at its start until its requests are watched, so its install is
-// seen). The visit ends when the service worker is active and nothing was asked for during the
-// settle time. Prints one line of JSON per request, then one per path the server sent:
-//   {"by": "page", "url": "quendelhof.wasm", "status": 200, "encoded": bytes, "cache": ""}
-//   {"server": "quendelhof.wasm", "requests": 2, "bytes": bytes}
+// seen). The page opens, then one table is played by trusted clicks (table-play.mjs: the deal,
+// both bonus cards): once the service worker is active and nothing was asked for during the
+// settle time (settled, the default), or as soon as the window is ready, while the worker
+// installs itself (at-once). The visit ends when the worker is active and nothing was asked
+// for during the settle time. Prints one line of JSON per request, then one per path the server
+// sent:
+//   {"by": "page", "url": "quendelhof.wasm", "status": 200, "encoded": bytes, "cache": "",
+//    "encoding": ""}
+//   {"server": "quendelhof.wasm", "requests": 2, "bytes": bytes, "headers": bytes, "compressed": 0}
+// encoded is what came for the request, headers included; cache is where the answer came from
+// when not from the network; encoding the answer's Content-Encoding. The server's bytes are the
+// bodies it sent, its headers the status lines and headers, compressed the answers it sent with
+// a Content-Encoding.
 import http from 'node:http';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -18,30 +28,48 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const webScripts = path.join(here, '../../scripts/web');
 const { startChromium } = await import(path.join(webScripts, 'chromium.mjs'));
 const { startStaticServer } = await import(path.join(webScripts, 'static-server.mjs'));
+const { onEveryServiceWorker } = await import(path.join(here, 'worker-sessions.mjs'));
+const { watchTable, playTable, waitForWindow } = await import(path.join(here, 'table-play.mjs'));
 
 const { values } = parseArgs({
-  options: { site: { type: 'string' }, settle: { type: 'string', default: '3' } },
+  options: {
+    site: { type: 'string' },
+    settle: { type: 'string', default: '3' },
+    play: { type: 'string', default: 'settled' },
+  },
 });
-if (!values.site) {
-  console.error('usage: sizes.mjs --site DIR [--settle SECONDS]');
+if (!values.site || !['settled', 'at-once'].includes(values.play)) {
+  console.error('usage: sizes.mjs --site DIR [--settle SECONDS] [--play settled|at-once]');
   process.exit(2);
 }
 const settleMs = Number(values.settle) * 1000;
 
-// In front of the static server: counts the bytes of each answer's body by path.
+// The status line and the headers as they come from the server and go on to the browser:
+// "HTTP/1.1 200 OK\r\n", "Name: value\r\n" each, and the empty line.
+function headerBytes(answer) {
+  let size = Buffer.byteLength(`HTTP/1.1 ${answer.statusCode} ${answer.statusMessage}\r\n\r\n`);
+  for (let i = 0; i < answer.rawHeaders.length; i += 2) {
+    size += Buffer.byteLength(`${answer.rawHeaders[i]}: ${answer.rawHeaders[i + 1]}\r\n`);
+  }
+  return size;
+}
+
+// In front of the static server: counts the bytes of each answer's body and headers by path.
 function startCountingProxy(upstream) {
   const sent = new Map();
   let lastRequest = Date.now();
   const server = http.createServer((request, response) => {
     lastRequest = Date.now();
     const name = new URL(request.url, upstream).pathname;
-    const count = sent.get(name) ?? { requests: 0, bytes: 0 };
+    const count = sent.get(name) ?? { requests: 0, bytes: 0, headers: 0, compressed: 0 };
     sent.set(name, count);
     count.requests += 1;
     const forward = http.request(new URL(request.url, upstream), {
       method: request.method, headers: request.headers,
     }, (answer) => {
       response.writeHead(answer.statusCode, answer.headers);
+      count.headers += headerBytes(answer);
+      if (answer.headers['content-encoding']) count.compressed += 1;
       answer.on('data', (chunk) => { count.bytes += chunk.length; });
       answer.pipe(response);
     });
@@ -62,17 +90,25 @@ function startCountingProxy(upstream) {
 function recordRequests(session, by, requests) {
   const byId = new Map();
   session.on('Network.requestWillBeSent', (event) => {
-    const entry = { by, url: event.request.url, status: 0, encoded: 0, cache: '' };
+    const entry = { by, url: event.request.url, status: 0, encoded: 0, cache: '', encoding: '' };
     byId.set(event.requestId, entry);
     requests.push(entry);
+  });
+  session.on('Network.requestServedFromCache', (event) => {
+    const entry = byId.get(event.requestId);
+    if (entry) entry.cache = 'memory cache';
   });
   session.on('Network.responseReceived', (event) => {
     const entry = byId.get(event.requestId);
     if (!entry) return;
-    entry.status = event.response.status;
-    if (event.response.fromDiskCache) entry.cache = 'disk cache';
-    if (event.response.fromServiceWorker) entry.cache = 'service worker';
-    if (event.response.fromPrefetchCache) entry.cache = 'prefetch';
+    const { response } = event;
+    entry.status = response.status;
+    const headers = Object.fromEntries(Object.entries(response.headers)
+      .map(([name, value]) => [name.toLowerCase(), value]));
+    entry.encoding = headers['content-encoding'] ?? '';
+    if (response.fromDiskCache) entry.cache = 'disk cache';
+    if (response.fromServiceWorker) entry.cache = 'service worker';
+    if (response.fromPrefetchCache) entry.cache = 'prefetch';
   });
   session.on('Network.loadingFinished', (event) => {
     const entry = byId.get(event.requestId);
@@ -87,35 +123,31 @@ function recordRequests(session, by, requests) {
 const server = await startStaticServer(values.site);
 const proxy = await startCountingProxy(server.url);
 const requests = [];
+const settled = async (tab) => {
+  await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  while (proxy.quietFor() < settleMs) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+};
 // The profile's own context and page, not a private one: a private window checks no
 // installability and so never asks for the manifest's icons.
 const chromium = await startChromium({ width: 800, height: 600, dpr: 1, touch: false },
                                      new URL(proxy.url).origin);
 try {
   const { browser, page: tab } = chromium;
-  // Every service worker that starts waits until its requests are recorded.
-  const browserSession = await browser.target().createCDPSession();
-  const connection = browserSession.connection();
-  browserSession.on('Target.attachedToTarget', async (event) => {
-    const session = connection.session(event.sessionId);
-    if (event.targetInfo.type === 'service_worker') {
-      recordRequests(session, 'service worker', requests);
-      await session.send('Network.enable').catch(() => {});
-    }
-    await session.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+  await onEveryServiceWorker(browser, async (session) => {
+    recordRequests(session, 'service worker', requests);
+    await session.send('Network.enable');
   });
-  await browserSession.send('Target.setAutoAttach', {
-    autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
-  });
-
   const pageSession = await tab.createCDPSession();
   recordRequests(pageSession, 'page', requests);
   await pageSession.send('Network.enable');
+  await tab.evaluateOnNewDocument(watchTable);
   await tab.goto(proxy.url, { waitUntil: 'load' });
-  await tab.evaluate(() => navigator.serviceWorker.ready);
-  while (proxy.quietFor() < settleMs) {
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
+  await waitForWindow(tab);
+  if (values.play === 'settled') await settled(tab);
+  await playTable(tab);
+  await settled(tab);
   for (const entry of requests) {
     const file = new URL(entry.url).pathname.slice(1) || '(page)';
     console.log(JSON.stringify({ ...entry, url: file }));
