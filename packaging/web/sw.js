@@ -38,25 +38,27 @@ function isFile(response) {
   return response.ok && !/^\s*text\/html\b/i.test(response.headers.get('Content-Type') || '');
 }
 
-async function keptOrServer(request) {
-  const cache = await caches.open(CacheName);
-  const kept = await cache.match(request, {ignoreSearch: true});
-  if (kept) return kept;
-  const response = await fetch(request);
-  if (isFile(response)) await cache.put(request, response.clone());
+// What comes from the server is kept on the side: the answer goes to the page at once.
+function keep(event, cache, request, response) {
+  if (isFile(response)) event.waitUntil(cache.put(request, response.clone()));
   return response;
+}
+
+async function keptOrServer(event) {
+  const cache = await caches.open(CacheName);
+  const kept = await cache.match(event.request, {ignoreSearch: true});
+  if (kept) return kept;
+  return keep(event, cache, event.request, await fetch(event.request));
 }
 
 function after(milliseconds) {
   return new Promise((resolve) => setTimeout(() => resolve(null), milliseconds));
 }
 
-async function serverOrKept(request) {
+async function serverOrKept(event) {
+  const request = event.request;
   const cache = await caches.open(CacheName);
-  const fromServer = fetch(request).then(async (response) => {
-    if (isFile(response)) await cache.put(request, response.clone());
-    return response;
-  });
+  const fromServer = fetch(request).then((response) => keep(event, cache, request, response));
   const kept = () => cache.match(request, {ignoreSearch: true});
   try {
     const answer = await Promise.race([fromServer, after(PictureWait)]);
@@ -71,5 +73,5 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-  event.respondWith(url.pathname.endsWith('.bmp') ? serverOrKept(request) : keptOrServer(request));
+  event.respondWith(url.pathname.endsWith('.bmp') ? serverOrKept(event) : keptOrServer(event));
 });
