@@ -45,6 +45,7 @@ Image::Image(Form& owner)
                               runHandler([this] { onClick(this); });
                           }
                       },
+                      {},
                       {}});
 }
 

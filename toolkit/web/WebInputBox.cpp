@@ -16,30 +16,12 @@ namespace {
 
 enum InputBoxState { BoxOpen = 0, OkPressed = 1, Cancelled = 2 };
 
-std::string quoted(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            static constexpr std::array<char, 17> Hex{"0123456789abcdef"};
-            json += "\\u00";
-            json += Hex[byte >> 4];
-            json += Hex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
 std::string fieldsAsJson(const std::vector<InputField>& fields) {
     std::string json = "[";
     for (const InputField& field : fields) {
         json += json.size() > 1 ? "," : "";
-        json += "{\"label\":" + quoted(field.label) + ",\"value\":" + quoted(field.value) + "}";
+        json +=
+            "{\"label\":" + jsonString(field.label) + ",\"value\":" + jsonString(field.value) + "}";
     }
     return json + "]";
 }

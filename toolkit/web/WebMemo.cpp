@@ -39,7 +39,8 @@ void handleKey(Memo& memo, KeyCode key, ShiftState shift) {
 Memo::Memo(Form& owner) {
     const int handle = tk_create_control(PageTextBox, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, true));
-    listenTo(handle, {{}, [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }});
+    listenTo(handle,
+             {{}, [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }, {}});
 }
 
 void Memo::clear() {

@@ -25,31 +25,12 @@ namespace tk::testing {
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            static constexpr std::array<char, 17> Hex{"0123456789abcdef"};
-            json += "\\u00";
-            json += Hex[byte >> 4];
-            json += Hex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
 std::string call(const std::string& request) {
     return takePageText(tk_driver_call(request.c_str()));
 }
 
 std::string targetOf(const Control& control) {
-    return quoted(std::to_string(handleOf(control)));
+    return jsonString(std::to_string(handleOf(control)));
 }
 
 std::string pointOf(Point point) {
@@ -119,10 +100,11 @@ BrowserKey browserKeyOf(KeyCode key, ShiftState shift) {
 void pressKey(KeyCode key, ShiftState shift) {
     const BrowserKey named = browserKeyOf(key, shift);
     std::ostringstream request;
-    request << R"({"op":"key","key":)" << quoted(named.key) << R"(,"code":)" << quoted(named.code)
-            << R"(,"keyCode":)" << key << R"(,"text":)" << quoted(named.text) << R"(,"shift":)"
-            << (shift.shift ? "true" : "false") << R"(,"ctrl":)" << (shift.ctrl ? "true" : "false")
-            << R"(,"alt":)" << (shift.alt ? "true" : "false") << "}";
+    request << R"({"op":"key","key":)" << jsonString(named.key) << R"(,"code":)"
+            << jsonString(named.code) << R"(,"keyCode":)" << key << R"(,"text":)"
+            << jsonString(named.text) << R"(,"shift":)" << (shift.shift ? "true" : "false")
+            << R"(,"ctrl":)" << (shift.ctrl ? "true" : "false") << R"(,"alt":)"
+            << (shift.alt ? "true" : "false") << "}";
     call(request.str());
 }
 
@@ -162,7 +144,7 @@ Role roleOf(const std::string& role) {
 
 Accessible accessibleAt(const std::string& target) {
     const std::vector<std::string> parts =
-        partsOf(call(R"({"op":"accessible","target":)" + quoted(target) + "}"), 5);
+        partsOf(call(R"({"op":"accessible","target":)" + jsonString(target) + "}"), 5);
     return {parts[0], parts[1], roleOf(parts[2]), parts[3] == "1", parts[4] == "1"};
 }
 
@@ -201,7 +183,7 @@ void press(Form& /*window*/, KeyCode key, ShiftState shift) {
 }
 
 void type(Form& /*window*/, const std::string& text) {
-    call(R"({"op":"type","text":)" + quoted(text) + "}");
+    call(R"({"op":"type","text":)" + jsonString(text) + "}");
     processEvents();
 }
 
@@ -211,7 +193,7 @@ void pressInBox(const ShownBox& /*box*/, KeyCode key) {
 
 void clickBoxButton(const ShownBox& box) {
     call(R"({"op":"click","button":"left","center":true,"target":)" +
-         quoted(boxElement(box) + "-ok") + "}");
+         jsonString(boxElement(box) + "-ok") + "}");
 }
 
 bool boxIsOpen(const ShownBox& box) {
@@ -249,7 +231,7 @@ std::string inputBoxElement(const ShownInputBox& box) {
 
 InputBoxView readInputBox(const ShownInputBox& box) {
     const std::vector<std::string> parts =
-        partsOf(call(R"({"op":"inputBox","target":)" + quoted(inputBoxElement(box)) + "}"), 0);
+        partsOf(call(R"({"op":"inputBox","target":)" + jsonString(inputBoxElement(box)) + "}"), 0);
     InputBoxView view;
     if (parts.size() < 3) {
         return view;
@@ -271,12 +253,12 @@ InputBoxView readInputBox(const ShownInputBox& box) {
 
 void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
     const std::string target = inputBoxElement(box) + "-field-" + std::to_string(field);
-    call(R"({"op":"click","button":"left","center":true,"target":)" + quoted(target) + "}");
-    call(R"({"op":"selectAll","target":)" + quoted(target) + "}");
+    call(R"({"op":"click","button":"left","center":true,"target":)" + jsonString(target) + "}");
+    call(R"({"op":"selectAll","target":)" + jsonString(target) + "}");
     if (text.empty()) {
         pressKey(vk::Delete, {});
     }
-    call(R"({"op":"type","text":)" + quoted(text) + "}");
+    call(R"({"op":"type","text":)" + jsonString(text) + "}");
     box.box.settle();
 }
 
@@ -287,7 +269,7 @@ void pressInInputBox(const ShownInputBox& box, KeyCode key) {
 
 void clickInputBoxButton(const ShownInputBox& box, const std::string& button) {
     const std::string target = inputBoxElement(box) + (button == "OK" ? "-ok" : "-cancel");
-    call(R"({"op":"click","button":"left","center":true,"target":)" + quoted(target) + "}");
+    call(R"({"op":"click","button":"left","center":true,"target":)" + jsonString(target) + "}");
     box.box.settle();
 }
 
