@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace tk::testing {
@@ -428,9 +429,27 @@ InputBoxView readInputBox(const ShownInputBox& box) {
     return view;
 }
 
+// Runs the message loop until the condition holds or a few seconds have gone: wine hands the
+// keys on through its server, later than a quiet loop may suggest on a busy machine.
+static bool pumpUntil(const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        processEvents();
+        Sleep(PauseMilliseconds);
+    }
+    return true;
+}
+
+// The field takes the focus before anything is typed, and holds the text before the test goes
+// on.
 void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
     bringToFront(box.box.hwnd);
-    clickAt(fieldOf(box, field));
+    HWND edit = fieldOf(box, field);
+    clickAt(edit);
+    pumpUntil([edit] { return GetFocus() == edit; });
     send({keyInput(VK_END, false), keyInput(VK_END, true)});
     send({keyInput(VK_SHIFT, false), keyInput(VK_HOME, false), keyInput(VK_HOME, true),
           keyInput(VK_SHIFT, true)});
@@ -438,6 +457,7 @@ void typeIntoField(const ShownInputBox& box, std::size_t field, const std::strin
         send({keyInput(VK_DELETE, false), keyInput(VK_DELETE, true)});
     }
     typeCharacters(text);
+    pumpUntil([edit, &text] { return windowTextOf(edit) == withoutCarriageReturns(text); });
 }
 
 void pressInInputBox(const ShownInputBox& box, KeyCode key) {
