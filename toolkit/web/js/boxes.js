@@ -6,19 +6,39 @@ mergeInto(LibraryManager.library, {
   $TkBoxes__deps: ['$TkEvents', '$TkPictures'],
   $TkBoxes: {
     boxes: [null],
-    open: function(icon, title, text, description) {
+    // A new box's <dialog>, numbered as the next box, and a maker of its parts, each with an id
+    // of the box's own.
+    newDialog: function(className) {
       const id = TkBoxes.boxes.length;
       const dialog = document.createElement('dialog');
       dialog.id = 'tk-box-' + id;
-      dialog.className = 'tk-box';
-      dialog.setAttribute('role', 'alertdialog');
-      const part = (tag, className, content) => {
+      dialog.className = className;
+      const part = (tag, partClass, content) => {
         const element = document.createElement(tag);
-        element.className = className;
-        element.id = dialog.id + '-' + className.replace('tk-box-', '');
+        element.className = partClass;
+        element.id = dialog.id + '-' + partClass.replace('tk-box-', '');
         element.textContent = content;
         return element;
       };
+      return {id, dialog, part};
+    },
+    // Shows the box, modal, over the window. Nothing the player did before the box came up acts
+    // after it is closed; and the pictures are read anew after it, as the player may have changed
+    // them meanwhile.
+    show: function(box) {
+      TkBoxes.boxes.push(box);
+      document.body.appendChild(box.dialog);
+      TkEvents.dropHeld();
+      TkPictures.forgetAnswers();
+      TkEvents.boxesOpen++;
+      box.dialog.showModal();
+      box.place = () => TkBoxes.place(box.dialog);
+      box.place();
+      window.addEventListener('resize', box.place);
+    },
+    open: function(icon, title, text, description) {
+      const {id, dialog, part} = TkBoxes.newDialog('tk-box');
+      dialog.setAttribute('role', 'alertdialog');
       const heading = part('div', 'tk-box-title', title);
       const body = part('div', 'tk-box-body', '');
       if (icon === 1) {
@@ -53,17 +73,7 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         close();
       });
-      TkBoxes.boxes.push(box);
-      document.body.appendChild(dialog);
-      // Nothing the player did before the box came up acts after it is closed; and the pictures
-      // are read anew after it, as the player may have changed them meanwhile.
-      TkEvents.dropHeld();
-      TkPictures.forgetAnswers();
-      TkEvents.boxesOpen++;
-      dialog.showModal();
-      box.place = () => TkBoxes.place(dialog);
-      box.place();
-      window.addEventListener('resize', box.place);
+      TkBoxes.show(box);
       ok.focus();
       return id;
     },
@@ -99,17 +109,7 @@ mergeInto(LibraryManager.library, {
     // decides, after tk_wait_input_box has told it, by tk_refuse_input_box or tk_close_box.
     // state: 0 while the player types, 1 when OK was pressed, 2 when the box was cancelled.
     openInput: function(title, fields) {
-      const id = TkBoxes.boxes.length;
-      const dialog = document.createElement('dialog');
-      dialog.id = 'tk-box-' + id;
-      dialog.className = 'tk-box tk-input-box';
-      const part = (tag, className, content) => {
-        const element = document.createElement(tag);
-        element.className = className;
-        element.id = dialog.id + '-' + className.replace('tk-box-', '');
-        element.textContent = content;
-        return element;
-      };
+      const {id, dialog, part} = TkBoxes.newDialog('tk-box tk-input-box');
       const heading = part('div', 'tk-box-title', title);
       const body = part('div', 'tk-box-body tk-box-fields', '');
       body.id = dialog.id + '-fields';
@@ -166,15 +166,7 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         press(2);
       });
-      TkBoxes.boxes.push(box);
-      document.body.appendChild(dialog);
-      TkEvents.dropHeld();
-      TkPictures.forgetAnswers();
-      TkEvents.boxesOpen++;
-      dialog.showModal();
-      box.place = () => TkBoxes.place(dialog);
-      box.place();
-      window.addEventListener('resize', box.place);
+      TkBoxes.show(box);
       if (inputs.length > 0) {
         inputs[0].focus();
         inputs[0].select();

@@ -64,7 +64,8 @@ mergeInto(LibraryManager.library, {
       return 0;
     },
     isFunctionKey: function(event) {
-      return /^F([1-9]|1[0-9]|2[0-4])$/.test(event.key || '');
+      const key = TkEvents.virtualKeyOf(event);
+      return key >= 112 && key <= 135;
     },
 
     // The keys the program handles itself on a button; the rest keep the browser's meaning.
