@@ -8,4 +8,12 @@ namespace tk {
 // elsewhere.
 void copyToClipboard(const std::string& text);
 
+// How sendText handed the text on.
+enum class Sending { Copied, Shared, Cancelled, Failed };
+
+// Hands the text on for the player to send elsewhere: on a phone or a tablet whose browser has
+// a share sheet, through that sheet (which the player may close without sending); everywhere
+// else onto the clipboard. Returns once it is done.
+Sending sendText(const std::string& text);
+
 } // namespace tk

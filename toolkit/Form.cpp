@@ -40,6 +40,12 @@ void Form::runCreateEvent() {
     }
 }
 
+void Form::runShowEvent() {
+    if (onShow) {
+        runHandler([this] { onShow(this); });
+    }
+}
+
 void Form::focusFirstControl() {
     const auto takesFocus = [](const Control* control) {
         return control->visible() && control->focusable();

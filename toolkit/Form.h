@@ -55,7 +55,10 @@ public:
     NotifyEvent onCreate;
     void runCreateEvent();
 
+    // Shows the window with the focus on its first control, then runs the show event: what the
+    // program does once its window is on the screen, such as opening a box.
     void show();
+    NotifyEvent onShow;
     void close();
 
     // The control of this window that has the keyboard focus, if any.
@@ -67,6 +70,7 @@ public:
     const Notification& notification() const { return *notification_; }
 
 private:
+    void runShowEvent();
     void applyTabOrder();
     void focusFirstControl();
 

@@ -67,3 +67,17 @@ std::optional<std::string> checkLineOf(const DealOfCode& deal, const CardTable& 
     return writeCheckLine(
         CheckLine{deal.code, deal.name, deal.number, *two, *one, sortedValuesOf(table)});
 }
+
+std::optional<std::string> noticeOfSentLine(tk::Sending how, const std::string& line) {
+    switch (how) {
+    case tk::Sending::Copied:
+        return "Die Prüfzeile ist kopiert.\n\r" + line;
+    case tk::Sending::Shared:
+        return "Die Prüfzeile ist geteilt.\n\r" + line;
+    case tk::Sending::Failed:
+        return "Die Prüfzeile ließ sich nicht kopieren.\n\r" + line;
+    case tk::Sending::Cancelled:
+        break;
+    }
+    return std::nullopt;
+}

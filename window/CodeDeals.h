@@ -2,6 +2,7 @@
 
 #include "CardTable.h"
 
+#include "Clipboard.h"
 #include "InputBox.h"
 
 #include <cstdint>
@@ -50,3 +51,7 @@ std::string captionOf(const std::optional<DealOfCode>& deal);
 
 // The check line of the table that the code dealt, once both bonus cards lie on it; none before.
 std::optional<std::string> checkLineOf(const DealOfCode& deal, const CardTable& table);
+
+// The notice that tells how the check line went on, with the line beneath; none when the player
+// closed the share sheet without sending it.
+std::optional<std::string> noticeOfSentLine(tk::Sending how, const std::string& line);

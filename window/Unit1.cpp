@@ -2,6 +2,7 @@
 
 #include "PileKeys.h"
 #include "ScreenReaderTexts.h"
+#include "StartAddress.h"
 #include "TableTexts.h"
 #include "Values.h"
 
@@ -12,6 +13,7 @@
 #include "Boxes.h"
 #include "Clipboard.h"
 #include "InputBox.h"
+#include "PageAddress.h"
 #include "PictureError.h"
 
 #include <chrono>
@@ -86,6 +88,7 @@ void TForm1::layOutControls() {
 
 void TForm1::connectHandlers() {
     onCreate = [this](tk::Control* sender) { FormCreate(sender); };
+    onShow = [this](tk::Control* sender) { FormShow(sender); };
     Button1->onClick = [this](tk::Control* sender) { Button1Click(sender); };
     Button2->onClick = [this](tk::Control* sender) { Button2Click(sender); };
     Image1->onClick = [this](tk::Control* sender) { Image1Click(sender); };
@@ -113,6 +116,22 @@ void TForm1::FormCreate(tk::Control* /*sender*/) {
     }
     Image7->loadPicture("blank2.bmp");
     Memo1->setColor(Image7->canvas().pixelAt(MemoColorX, MemoColorY));
+}
+
+// A page opened from a check address or a code's address does what it asks at once; a desktop
+// program has no address.
+void TForm1::FormShow(tk::Control* /*sender*/) {
+    const AddressRequest request = requestOfAddress(tk::pageAddressField);
+    if (const auto* check = std::get_if<CheckFromAddress>(&request)) {
+        showVerdictOn(check->line);
+    } else if (const auto* code = std::get_if<CodeFromAddress>(&request)) {
+        const std::string name = code->name.value_or("");
+        if (code->name && !refusalOfCodeAndName({code->code, name})) {
+            codeDeals_.enter(code->code, name);
+        } else {
+            enterCode(code->code, name);
+        }
+    }
 }
 
 void TForm1::Button1Click(tk::Control* sender) {
@@ -168,13 +187,13 @@ void TForm1::Button1KeyDown(tk::Control* /*sender*/, tk::KeyCode& key, tk::Shift
         showNotice(helpText());
     }
     if (key == tk::vk::F3) {
-        enterCode();
+        enterCode(codeDeals_.code(), codeDeals_.name());
     }
     if (key == tk::vk::F4) {
         checkLine();
     }
     if (key == tk::vk::F5) {
-        copyCheckLine();
+        sendCheckLine();
     }
 }
 
@@ -281,11 +300,11 @@ void TForm1::showCaption() {
     setCaption(captionOf(tableDeal_));
 }
 
-// F3: the code and the name the next deals come from; the same again starts at deal 1.
-void TForm1::enterCode() {
+// F3: the code and the name the next deals come from; the same again starts at deal 1. The box
+// shows the ones given.
+void TForm1::enterCode(const std::string& code, const std::string& name) {
     const std::optional<std::vector<std::string>> entered =
-        tk::showInputBox("Zug mit Code", {{"Code", codeDeals_.code()}, {"Name", codeDeals_.name()}},
-                         refusalOfCodeAndName);
+        tk::showInputBox("Zug mit Code", {{"Code", code}, {"Name", name}}, refusalOfCodeAndName);
     if (entered) {
         codeDeals_.enter(entered->at(CodeField), entered->at(NameField));
     }
@@ -296,10 +315,12 @@ void TForm1::enterCode() {
 void TForm1::checkLine() {
     const std::optional<std::vector<std::string>> entered =
         tk::showInputBox("Zug prüfen", {{"Prüfzeile", ""}});
-    if (!entered) {
-        return;
+    if (entered) {
+        showVerdictOn(entered->front());
     }
-    const std::string& text = entered->front();
+}
+
+void TForm1::showVerdictOn(const std::string& text) {
     const Verdict verdict = verdictOnCheckLine(text);
     if (verdict.kind == VerdictKind::Holds && verdict.table) {
         const CheckLine line = std::get<CheckLine>(readCheckLine(text));
@@ -318,9 +339,10 @@ void TForm1::showCheckedTable(const CardTable& table, const DealOfCode& deal) {
     Button2Click(Button1);
 }
 
-// F5: the check line on the clipboard, once a code dealt the table and both bonus cards lie.
-// Without a code there is no line, and the key does nothing.
-void TForm1::copyCheckLine() {
+// F5: the check line sent on, once a code dealt the table and both bonus cards lie: onto the
+// clipboard, or on a phone's page through its share sheet. Without a code there is no line, and
+// the key does nothing.
+void TForm1::sendCheckLine() {
     if (!tableDeal_) {
         return;
     }
@@ -329,6 +351,7 @@ void TForm1::copyCheckLine() {
         showNotice("Die Prüfzeile ist fertig, sobald die 2 und die 1 liegen.");
         return;
     }
-    tk::copyToClipboard(*line);
-    showNotice("Die Prüfzeile ist kopiert.\n\r" + *line);
+    if (const std::optional<std::string> notice = noticeOfSentLine(tk::sendText(*line), *line)) {
+        showNotice(*notice);
+    }
 }

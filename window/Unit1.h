@@ -40,6 +40,7 @@ public:
     tk::Memo* const Memo1;
 
     void FormCreate(tk::Control* sender);
+    void FormShow(tk::Control* sender);
     void Button1Click(tk::Control* sender);
     void Button2Click(tk::Control* sender);
     void Image1Click(tk::Control* sender);
@@ -71,9 +72,10 @@ private:
     void showNotice(const std::string& text);
     void dealTable();
     void showCaption();
-    void enterCode();
+    void enterCode(const std::string& code, const std::string& name);
     void checkLine();
-    void copyCheckLine();
+    void showVerdictOn(const std::string& text);
+    void sendCheckLine();
     void showCheckedTable(const CardTable& table, const DealOfCode& deal);
 
     CardTable& table_;

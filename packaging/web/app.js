@@ -1,7 +1,10 @@
 // The page's own controls beside the window, for a screen without F keys: the about and help
 // boxes open as F1 and F2 open them in the window, the values are copied with one tap, and the
-// box of a deal from a code opens as F3 opens it.
+// boxes of a deal from a code and of its check open as F3 and F4 open them; the check line goes
+// out as F5 sends it.
 // Pressing one leaves the keyboard focus in the window, so that the game's keys go on working.
+// An address given anew to the open page (a check address pasted into its tab) is read by the
+// program at its start, so the page starts anew with it.
 (() => {
   const said = document.getElementById('app-said');
   let quiet = null;
@@ -33,15 +36,28 @@
     }
   };
 
+  // The window's caption, the page's title, names the code of a table that was dealt from one;
+  // without one there is no check line, and F5 does nothing.
+  const sendCheckLine = () => {
+    if (document.title === 'Quendelhof') {
+      say('Eine Prüfzeile gibt es nur für einen Zug mit Code.');
+      return;
+    }
+    pressInWindow('F5');
+  };
+
   const actions = {
     'app-about': () => pressInWindow('F1'),
     'app-help': () => pressInWindow('F2'),
     'app-copy': copyValues,
     'app-code': () => pressInWindow('F3'),
+    'app-check': () => pressInWindow('F4'),
+    'app-send': sendCheckLine,
   };
   for (const [id, action] of Object.entries(actions)) {
     const control = document.getElementById(id);
     control.addEventListener('mousedown', (event) => event.preventDefault());
     control.addEventListener('click', action);
   }
+  window.addEventListener('hashchange', () => location.reload());
 })();

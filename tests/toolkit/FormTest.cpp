@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "Application.h"
 #include "BoxLog.h"
+#include "Boxes.h"
 #include "Button.h"
 #include "Driver.h"
 #include "Image.h"
@@ -200,6 +201,29 @@ TEST(Form, ErrorInTheCreateEventIsShownAtOnceAndTheFormStillComes) {
     form->show();
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(form->clientSize(), (tk::Size{529, 233}));
+}
+
+TEST(Form, ShowEventRunsWhenTheWindowIsOnTheScreenWithItsFocusAndMayOpenABox) {
+    struct ShowingForm : TableLikeForm {
+        ShowingForm() {
+            onShow = [this](tk::Control* sender) {
+                EXPECT_EQ(sender, this);
+                visibleAtShow = visible();
+                focusedAtShow = focusedControl();
+                tk::showMessageBox("Willkommen");
+                throw std::runtime_error("Datei 0.bmp kann nicht geöffnet werden");
+            };
+        }
+        bool visibleAtShow = false;
+        tk::Control* focusedAtShow = nullptr;
+    };
+    auto form = tk::createForm<ShowingForm>();
+    BoxLog log;
+    form->show();
+    EXPECT_TRUE(form->visibleAtShow);
+    EXPECT_EQ(form->focusedAtShow, form->wide);
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{"Willkommen", "Datei 0.bmp kann nicht geöffnet werden."}));
 }
 
 } // namespace

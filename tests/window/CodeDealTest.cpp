@@ -3,12 +3,14 @@
 #include "InputBoxScript.h"
 
 #include "CodeDeal.h"
+#include "CodeDeals.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,6 +299,25 @@ TEST_F(CodeDeal, TheVerdictOnALineThatDoesNotHoldLeavesTheTableAsItIs) {
               "Zahl ab 1), es lautet „Zug 0“.");
     EXPECT_EQ(dealtPilesOf(table_), dealtPilesOf(before));
     EXPECT_EQ(form_->caption(), "Quendelhof");
+}
+
+} // namespace
+
+namespace {
+
+// A line that went out is told with the line beneath, so that it can be read off the notice
+// when it went nowhere; a share sheet closed without sending is no news.
+TEST(SentCheckLine, IsToldByHowItWentOn) {
+    const std::string line = "Quendelhof-Prüfzeile 1 · Code A";
+    const std::vector<std::pair<tk::Sending, std::optional<std::string>>> cases{
+        {tk::Sending::Copied, "Die Prüfzeile ist kopiert.\n\r" + line},
+        {tk::Sending::Shared, "Die Prüfzeile ist geteilt.\n\r" + line},
+        {tk::Sending::Failed, "Die Prüfzeile ließ sich nicht kopieren.\n\r" + line},
+        {tk::Sending::Cancelled, std::nullopt},
+    };
+    for (const auto& [how, notice] : cases) {
+        EXPECT_EQ(noticeOfSentLine(how, line), notice);
+    }
 }
 
 } // namespace

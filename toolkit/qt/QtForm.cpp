@@ -72,6 +72,7 @@ void Form::show() {
         focusFirstControl();
     }
     window->show();
+    runShowEvent();
 }
 
 void Form::close() {

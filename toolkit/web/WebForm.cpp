@@ -59,6 +59,7 @@ void Form::show() {
     if (focusedControl() == nullptr) {
         focusFirstControl();
     }
+    runShowEvent();
 }
 
 void Form::close() {

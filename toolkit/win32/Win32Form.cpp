@@ -356,6 +356,7 @@ void Form::show() {
     SetForegroundWindow(form.hwnd);
     giveFocusBack(form);
     UpdateWindow(form.hwnd);
+    runShowEvent();
 }
 
 void Form::close() {

@@ -7,40 +7,16 @@
 import { startChromium } from './lib/browsers.mjs';
 import { eventually, expect, expectEqual, pageSays, run, siteAndOptions } from './lib/run.mjs';
 import {
-  DrawButton, boxNoticeOfBonus, expectBoxes, expectFocusOn, key, openPage, pileCanvas, press,
-  readPiles, readValues,
+  DrawButton, InputBox, boxNoticeOfBonus, expectBoxes, expectFocusOn, inputBox, inputBoxClosed,
+  key, openPage, pileCanvas, press, readPiles, readValues,
 } from './lib/player.mjs';
 
 const { site } = siteAndOptions();
 const screen = { width: 1280, height: 800, dpr: 1, touch: false };
-const InputBox = 'dialog.tk-input-box[open]';
 const Line = 'Quendelhof-Prüfzeile 1 · Code Eberesche · Name Grauwolf · Zug 1 · 2 auf Stapel 3 · '
              + '1 auf Stapel 5 · Werte 9, 12, 14, 14, 15, 16';
 // Code Eberesche, name Grauwolf, deal 1; 7 is the wild card, read as the value it counts.
 const DealOne = [[6, 4, 6], [2, 1, 6], [5, 3, 5], [3, 5, 4], [3, 6, 4], [5, 4, 5]];
-
-// The input box that is open: its title, its fields' labels and values, its refusal.
-async function inputBox({ page }) {
-  await page.waitForSelector(InputBox, { timeout: 10000 });
-  return page.evaluate((selector) => {
-    const dialog = document.querySelector(selector);
-    const refusal = dialog.querySelector('[role="alert"]');
-    return {
-      id: dialog.id,
-      title: dialog.querySelector('.tk-box-title').textContent,
-      fields: [...dialog.querySelectorAll('input')].map((input) => ({
-        label: input.labels[0].textContent, value: input.value,
-        focused: document.activeElement === input,
-      })),
-      refusal: refusal.hidden ? '' : refusal.textContent,
-      buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
-    };
-  }, InputBox);
-}
-
-async function inputBoxClosed({ page }, box) {
-  await pageSays(page, (id) => !document.getElementById(id), { timeout: 10000 }, box.id);
-}
 
 await run('code-deal-chromium', site, (served) => startChromium(screen, served.origin),
   async (context, step) => {

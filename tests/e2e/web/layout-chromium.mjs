@@ -16,7 +16,7 @@ import { pictureRatio } from './lib/pixels.mjs';
 
 const { site } = siteAndOptions();
 const Window = { width: 529, height: 233 };
-const Controls = ['#app-about', '#app-help', '#app-copy'];
+const Controls = ['#app-about', '#app-help', '#app-copy', '#app-code', '#app-check', '#app-send'];
 
 // scale: the window's CSS pixels per pixel of its own, or where it depends on the room, the
 // least share of the room's width or height it must fill.

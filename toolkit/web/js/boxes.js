@@ -269,6 +269,31 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A phone's or a tablet's share sheet (a coarse pointer: a finger) sends the text, where the
+  // browser has one; with a mouse the player pastes it, so it goes onto the clipboard. A sheet
+  // the browser refuses to open falls back to the clipboard too. Answers with a PageSending.
+  tk_send_text: function(text) {
+    const sent = UTF8ToString(text);
+    return Asyncify.handleSleep((wakeUp) => {
+      const answer = (how) => setTimeout(() => wakeUp(how), 0);
+      const copy = () => {
+        if (!navigator.clipboard || !navigator.clipboard.writeText) {
+          answer(3);
+          return;
+        }
+        navigator.clipboard.writeText(sent).then(() => answer(0), () => answer(3));
+      };
+      const byFinger = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      const canShare = navigator.share && (!navigator.canShare || navigator.canShare({text: sent}));
+      if (!byFinger || !canShare) {
+        copy();
+        return;
+      }
+      navigator.share({text: sent}).then(
+          () => answer(1), (error) => (error && error.name === 'AbortError' ? answer(2) : copy()));
+    });
+  },
+
   tk_wait_box_closed__deps: ['$TkBoxes'],
   tk_wait_box_closed: function(id) {
     return Asyncify.handleSleep((wakeUp) => {

@@ -238,6 +238,13 @@ mergeInto(LibraryManager.library, {
   },
 
   // The program's file name, as a desktop program knows its own: the script that holds it.
+  // The address's fragment read as a query: "#code=Eberesche&name=Grauwolf".
+  tk_page_address_field__deps: ['$TkPage'],
+  tk_page_address_field: function(name) {
+    const value = new URLSearchParams(location.hash.replace(/^#/, '')).get(UTF8ToString(name));
+    return value === null ? 0 : TkPage.newString(value);
+  },
+
   tk_program_file__deps: ['$TkPage'],
   tk_program_file: function() {
     const scripts = Array.from(document.scripts).filter((each) => each.getAttribute('src'));

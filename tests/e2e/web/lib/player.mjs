@@ -9,6 +9,7 @@ export const DrawButton = '.tk-form button.tk-button:not([hidden])';
 export const ValuesBox = '.tk-form textarea.tk-textarea';
 const News = '.tk-form .tk-news';
 export const OpenBox = 'dialog.tk-box[open]';
+export const InputBox = 'dialog.tk-input-box[open]';
 export const pileCanvas = (p) => `.tk-form canvas[aria-label="Stapel ${p}"]`;
 export const TableCanvas = '.tk-form canvas[aria-label="Tisch"]';
 
@@ -168,6 +169,29 @@ export async function newsDuring({ page }, action) {
   await pageSays(page, (selector) => document.querySelector(selector).heard.length > 0,
                  { timeout: 10000 }, News);
   return page.$eval(News, (region) => region.heard[0]);
+}
+
+// The input box that is open: its title, its fields' labels and values, its refusal.
+export async function inputBox({ page }) {
+  await page.waitForSelector(InputBox, { timeout: 10000 });
+  return page.evaluate((selector) => {
+    const dialog = document.querySelector(selector);
+    const refusal = dialog.querySelector('[role="alert"]');
+    return {
+      id: dialog.id,
+      title: dialog.querySelector('.tk-box-title').textContent,
+      fields: [...dialog.querySelectorAll('input')].map((input) => ({
+        label: input.labels[0].textContent, value: input.value,
+        focused: document.activeElement === input,
+      })),
+      refusal: refusal.hidden ? '' : refusal.textContent,
+      buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+    };
+  }, InputBox);
+}
+
+export async function inputBoxClosed({ page }, box) {
+  await pageSays(page, (id) => !document.getElementById(id), { timeout: 10000 }, box.id);
 }
 
 export function boxNoticeOfBonus(card) {
