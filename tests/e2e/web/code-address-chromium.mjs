@@ -6,19 +6,15 @@
 // (a stand-in that records what it is given, since headless Chromium on Linux has none), and
 // "#pruefen=…" shows its verdict at once, also when it is given to the page that is open.
 import { startChromium } from './lib/browsers.mjs';
+import { DealOne, Line, Verdict } from './lib/code-deal.mjs';
 import { eventually, expectEqual, pageSays, run, siteAndOptions } from './lib/run.mjs';
 import {
   DrawButton, OpenBox, boxNoticeOfBonus, expectBoxes, expectNoBox, inputBox, inputBoxClosed, key,
-  openPage, pileCanvas, press, readPiles, readValues,
+  openAddress, openPage, pileCanvas, press, readPiles, readValues,
 } from './lib/player.mjs';
 
 const { site } = siteAndOptions();
 const screen = { width: 390, height: 844, dpr: 3, touch: true };
-const Line = 'Quendelhof-Prüfzeile 1 · Code Eberesche · Name Grauwolf · Zug 1 · 2 auf Stapel 3 · '
-             + '1 auf Stapel 5 · Werte 9, 12, 14, 14, 15, 16';
-// Code Eberesche, name Grauwolf, deal 1; 7 is the wild card, read as the value it counts.
-const DealOne = [[6, 4, 6], [2, 1, 6], [5, 3, 5], [3, 5, 4], [3, 6, 4], [5, 4, 5]];
-const Verdict = 'Die Prüfzeile stimmt.\nZug 1 für Grauwolf mit Code Eberesche: 9, 12, 14, 14, 15, 16.';
 
 // The phone's share sheet: it records each text it is given, and sends it or, when the page
 // says so, is closed without sending.
@@ -32,13 +28,6 @@ function shareSheet() {
     window.sharedTexts.push(text);
     return Promise.resolve();
   };
-}
-
-// Opens an address afresh, as a tap on a link does.
-async function openAddress({ page }, url) {
-  await page.goto('about:blank');
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector(DrawButton, { visible: true, timeout: 15000 });
 }
 
 async function said({ page }) {
@@ -64,6 +53,19 @@ await run('code-address-chromium', site, (served) => startChromium(screen, serve
       expectEqual(box.fields.map((field) => field.value), ['Eberesche', ''], 'the fields');
       await press(context, `#${box.id}-cancel`);
       await inputBoxClosed(context, box);
+    });
+    await step('a code\'s address that the box would refuse opens the box to say why', async () => {
+      await openAddress(context, `${served.url}#code=${encodeURIComponent('Eber·esche')}&name=Grauwolf`);
+      const box = await inputBox(context);
+      expectEqual(box.fields.map((field) => field.value), ['Eber·esche', 'Grauwolf'], 'the fields');
+      await press(context, `#${box.id}-ok`);
+      await pageSays(page, (id) => !document.getElementById(id).querySelector('[role="alert"]').hidden,
+                     { timeout: 5000 }, box.id);
+      await press(context, `#${box.id}-cancel`);
+      await inputBoxClosed(context, box);
+      await key(context, 'Space');
+      await expectBoxes(context, [{ text: boxNoticeOfBonus(2) }]);
+      expectEqual(await page.title(), 'Quendelhof', 'the title of a deal from the clock');
     });
     await step('with the name too the box is skipped and the deal is the code\'s first',
       async () => {

@@ -5,6 +5,7 @@
 // code's table and the page's title names it, F5 copies the check line once both bonus cards
 // lie, and F4 checks that line and gives the verdict.
 import { startChromium } from './lib/browsers.mjs';
+import { DealOne, Line, Verdict } from './lib/code-deal.mjs';
 import { eventually, expect, expectEqual, pageSays, run, siteAndOptions } from './lib/run.mjs';
 import {
   DrawButton, InputBox, boxNoticeOfBonus, expectBoxes, expectFocusOn, inputBox, inputBoxClosed,
@@ -13,10 +14,6 @@ import {
 
 const { site } = siteAndOptions();
 const screen = { width: 1280, height: 800, dpr: 1, touch: false };
-const Line = 'Quendelhof-Prüfzeile 1 · Code Eberesche · Name Grauwolf · Zug 1 · 2 auf Stapel 3 · '
-             + '1 auf Stapel 5 · Werte 9, 12, 14, 14, 15, 16';
-// Code Eberesche, name Grauwolf, deal 1; 7 is the wild card, read as the value it counts.
-const DealOne = [[6, 4, 6], [2, 1, 6], [5, 3, 5], [3, 5, 4], [3, 6, 4], [5, 4, 5]];
 
 await run('code-deal-chromium', site, (served) => startChromium(screen, served.origin),
   async (context, step) => {
@@ -93,7 +90,7 @@ await run('code-deal-chromium', site, (served) => startChromium(screen, served.o
       await key(context, 'Enter');
       await inputBoxClosed(context, box);
       await expectBoxes(context, [{
-        text: 'Die Prüfzeile stimmt.\nZug 1 für Grauwolf mit Code Eberesche: 9, 12, 14, 14, 15, 16.',
+        text: Verdict,
       }]);
       expectEqual(await readValues(context), [9, 12, 14, 14, 15, 16], 'the values');
       expectEqual(await page.title(), 'Quendelhof – Eberesche, Grauwolf, Zug 1', 'the title');

@@ -27,6 +27,13 @@ export async function openPage({ page }, url) {
   );
 }
 
+// Opens an address afresh, as a tap on a link does.
+export async function openAddress({ page }, url) {
+  await page.goto('about:blank');
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector(DrawButton, { visible: true, timeout: 15000 });
+}
+
 async function centreOf(page, selector) {
   const element = await page.waitForSelector(selector, { visible: true, timeout: 10000 });
   const box = await element.boundingBox();
