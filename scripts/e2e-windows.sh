@@ -2,8 +2,9 @@
 # End-to-end run of the Windows program under wine on a private X server, as a player uses it:
 # a deal with the mouse and deals with Space, every notice read (tesseract), a card refused over
 # 18 by its digit, the 2 placed by a click and the 1 by a digit, F1 and F2, the six values copied
-# through the clipboard and checked against the totals on the screen, and the three picture
-# errors (missing, not a bitmap, cut short) with the program going on after each.
+# through the clipboard and checked against the totals on the screen, a deal from a code checked
+# by its line, and the three picture errors (missing, not a bitmap, cut short) with the program
+# going on after each.
 #
 #   e2e-windows.sh --program quendelhof.exe --checker PATH --draw-pictures PATH
 #                  [--prefix DIR] [--dpi N] [--screenshot FILE] [--keep DIR]
@@ -194,6 +195,49 @@ values=$(clip | tr -d '\r')
 sorted=$(awk '{ print $7 }' "$tmp/placed.piles" | sort -n)
 [ "$values" = "$sorted" ] || xs_fail "the text box holds '$(echo $values)', the piles total '$(echo $sorted)'"
 xs_log "copied: $(echo $values)"
+
+# A deal from a code: F3's box takes the code and the name by keys, the deal is the code's first
+# table and the caption names it, F5 copies the check line once both bonus cards lie, and F4 takes
+# that line from the clipboard and gives the verdict.
+input_box_once() { INPUT_BOX=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1); [ -n "$INPUT_BOX" ]; }
+input_box() {
+    xs_poll 15 input_box_once "$1" || xs_fail "no box '$1' came up"
+    xs_focus "$INPUT_BOX"
+}
+key F3
+input_box "Zug mit Code"
+xdotool type --delay 40 Eberesche
+xdotool key Tab
+xdotool type --delay 40 Grauwolf
+xdotool key Return
+xs_poll 10 xs_window_gone "$INPUT_BOX" || xs_fail "the box 'Zug mit Code' stayed open on Return"
+# The text box had the focus and has it back: the deal by a click.
+xs_click $(at 264 16)
+notice "Es ist noch eine 2 hinzuzuf"
+code_table=$'1 6 4 6 0 0 16\n2 2 1 6 0 0 9\n3 5 3 7 0 0 13\n4 3 5 4 0 0 12\n5 3 6 4 0 0 13\n6 5 4 5 0 0 14'
+xs_screenshot "$tmp/code.png"
+check_screen table "$tmp/code.png" "$tmp/start.png" >"$tmp/code.piles" ||
+    xs_fail "the table of the code does not show its cards"
+[ "$(cat "$tmp/code.piles")" = "$code_table" ] ||
+    xs_fail "the code dealt"$'\n'"$(cat "$tmp/code.piles")"$'\n'"instead of"$'\n'"$code_table"
+caption="Quendelhof – Eberesche, Grauwolf, Zug 1"
+[ "$(xdotool getwindowname "$XS_MAIN")" = "$caption" ] ||
+    xs_fail "the caption is '$(xdotool getwindowname "$XS_MAIN")', not '$caption'"
+key 3
+notice "Es ist noch eine 1 hinzuzuf"
+key 5
+no_notice
+line="Quendelhof-Prüfzeile 1 · Code Eberesche · Name Grauwolf · Zug 1 · 2 auf Stapel 3 · 1 auf Stapel 5 · Werte 9, 12, 14, 14, 15, 16"
+xclip -selection clipboard -i /dev/null
+key F5
+notice "ist kopiert"
+[ "$(clip)" = "$line" ] || xs_fail "F5 copied '$(clip)'"
+key F4
+input_box "Zug prüfen"
+xdotool key ctrl+v Return
+xs_poll 10 xs_window_gone "$INPUT_BOX" || xs_fail "the box 'Zug prüfen' stayed open on Return"
+notice "stimmt." "9, 12, 14, 14, 15, 16"
+xs_log "the code's table, its check line and its verdict"
 
 # A card picture that fails while the program runs: its error box, then the deal goes on to the
 # bonus notice. Every deal draws a 3. (The closing full stop is the toolkit tests' to check: the
