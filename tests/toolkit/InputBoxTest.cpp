@@ -1,6 +1,7 @@
 #include "InputBox.h"
 #include "Driver.h"
 #include "InputBoxScript.h"
+#include "KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,19 @@ TEST(InputBox, OkGivesTheTextsTypedIntoTheFields) {
         EXPECT_FALSE(tk::testing::inputBoxIsOpen(box));
     });
     EXPECT_EQ(showCodeAndName(), (Values{"Alte Eiche", "Ölbaum Ühü"}));
+}
+
+// Tab selects the text of the field it reaches, so that what is typed replaces it, and tells a
+// screen reader of the field first (Qt's box reorders the two for Orca).
+TEST(InputBox, TabToAFilledFieldSelectsItsTextSoThatTypingReplacesIt) {
+    InputBoxScript script([](const tk::ShownInputBox& box) {
+        tk::testing::pressInInputBox(box, tk::vk::Tab);
+        EXPECT_EQ(tk::testing::readInputBox(box).focusedField, std::optional<std::size_t>(1));
+        tk::testing::pressInInputBox(box, 'X');
+        tk::testing::clickInputBoxButton(box, "OK");
+    });
+    EXPECT_EQ(tk::showInputBox("Zug mit Code", {{"Code", "Eberesche"}, {"Name", "Grauwolf"}}),
+              (Values{"Eberesche", "x"}));
 }
 
 struct ClosingKey {

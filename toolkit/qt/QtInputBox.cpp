@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +42,7 @@ InputDialog::InputDialog(const std::string& title, const std::vector<InputField>
         auto* edit = new QLineEdit(toQString(field.value), this);
         edit->setMinimumWidth(FieldWidth);
         label->setBuddy(edit);
+        edit->installEventFilter(this);
         form->addRow(label, edit);
         labels_.push_back(label);
         edits_.push_back(edit);
@@ -99,6 +102,28 @@ void InputDialog::showRefusal(const InputRefusal& refusal) {
     }
     QAccessibleEvent alert(refusal_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+// A line edit that Tab reaches selects its text before it tells a screen reader of its focus,
+// and Orca then moves to it on the selection without naming it. The field takes the focus
+// without selecting, and selects its text once it has told of the focus.
+bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* const edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr || event->type() != QEvent::FocusIn) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        return QDialog::eventFilter(watched, event);
+    }
+    QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(edit, &withoutSelecting);
+    QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus() && !edit->text().isEmpty()) {
+            edit->selectAll();
+        }
+    });
+    return true;
 }
 
 void InputDialog::showEvent(QShowEvent* event) {

@@ -52,6 +52,10 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+
+
 def descendants(node):
     for child in node:
         if child is not None:

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Plays two tables with the game's own keys while Orca runs, and checks what Orca said.
+"""Plays two tables with the game's own keys, and a third dealt from a code whose check line it
+copies and checks, while Orca runs, and checks what Orca said.
 
 Run by scripts/e2e-orca.sh, with the program, Orca and speech-dispatcher already up, and what
 Orca says written down by speech_to_text.py. It presses only the keys a player would (Space,
@@ -13,7 +14,10 @@ What a blind player must hear, as a sighted player sees it:
 - after a bonus card, the pile that took it and its new total; for a refused card, the refusal;
 - after the last card, that pile and the six values;
 - each notice's text once;
-- in the text box, its values.
+- in the text box, its values;
+- in the box of a deal from a code and in the box of the check, each field's name as it takes
+  the focus; the verdict on a check line once, after the news of the table it puts on the
+  window.
 Besides, Orca must not have cut off its own speech: once it has begun to say what a key did, it
 may only be interrupted by the next key.
 
@@ -30,9 +34,11 @@ from accessible_window import (
     SUM_LIMIT,
     Failure,
     Window,
+    key,
     log,
     poll,
     refusing_plan,
+    type_text,
 )
 from orca_speech import (
     ALERT,
@@ -53,6 +59,19 @@ from orca_speech import (
 )
 
 MOST_DEALS = 20  # a table has no pile at 16 or more about one time in three
+
+# Code Eberesche deals Grauwolf first these totals; played as every table is here, the 2 goes
+# on pile 1 and the 1 on pile 2.
+CODE_TOTALS = [16, 9, 13, 12, 13, 14]
+CODE_BOX = "Zug mit Code Dialog."
+CODE_FIELD = "Code Text."
+NAME_FIELD = "Name Text."
+LINE_FIELD = "Prüfzeile Text."
+LINE_COPIED = "Die Prüfzeile ist kopiert."
+LINE_HOLDS = "Die Prüfzeile stimmt."
+# Orca says the colon after the code as a word.
+CODE_VERDICT = ("Zug 1 für Grauwolf mit Code Eberesche", "10, 12, 13, 13, 14, 18.")
+
 
 
 class Listener:
@@ -119,6 +138,7 @@ class Listener:
         second = self.table(number, refuse=False)
         if first == second:
             raise Failure("both tables were the same")
+        self.code_deal(number + 1)
 
         everything = self.transcript.since(0)
         if count(everything, KEY_HELP) != 1:
@@ -126,6 +146,36 @@ class Listener:
         for text, shown in self.notices.items():
             if count(everything, text) != shown:
                 raise Failure(f"{text!r} was heard {count(everything, text)} times for {shown} notices")
+
+    def code_deal(self, number):
+        """A table dealt from a code: the boxes' fields named as they take the focus, the code's
+        table, the check line copied, and the verdict on it."""
+        box = self.step("F3", "F3: the box of a deal from a code", heard_text(CODE_FIELD))
+        box.once(CODE_BOX)
+        box.once(CODE_FIELD)
+        box.no_news()
+        type_text("Eberesche")
+        self.step("Tab", "Tab to the name", heard_text(NAME_FIELD)).once(NAME_FIELD)
+        type_text("Grauwolf")
+        taken = self.step("Return", "the code taken", heard_text(BUTTON))
+        taken.never(KEY_HELP)
+        taken.no_news()
+        self.window.focus_on_the_button()
+        piles = self.table(number, refuse=False)
+        if [total for _, total in piles] != CODE_TOTALS:
+            raise Failure(f"the code dealt {piles}, not its first table")
+        self.notices[LINE_COPIED] = 0
+        self.notice("F5", "F5: the check line copied", LINE_COPIED)
+        self.close_notice("the copy's notice closed")
+        self.step("F4", "F4: the box of the check", heard_text(LINE_FIELD)).once(LINE_FIELD)
+        key("ctrl+v")
+        verdict = self.step("Return", "the line checked", heard_text(OK))
+        table_news = [f"Stapel {p} hat {text}" for p, text in enumerate(self.window.descriptions()[0], start=1)]
+        for text in [NEWS, *table_news, ALERT, LINE_HOLDS, *CODE_VERDICT]:
+            verdict.once(text)
+        verdict.never(KEY_HELP)
+        self.notices[LINE_HOLDS] = 1
+        self.close_notice("the verdict closed")
 
     def table(self, number, refuse):
         """One table from the deal to the text box; returns the dealt piles, or None when it was

@@ -211,6 +211,8 @@ void pressInInputBox(const ShownInputBox& box, KeyCode key) {
     const QtKey qtKey = qtKeyOf(key, {});
     QWidget* const focused = QApplication::focusWidget();
     QTest::keyClick(focused != nullptr ? focused : &box.box.dialog, qtKey.key, qtKey.modifiers);
+    // What the box does after the key, before a person could press the next one.
+    QCoreApplication::processEvents();
 }
 
 void clickInputBoxButton(const ShownInputBox& box, const std::string& button) {
