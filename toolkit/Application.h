@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+// Each backend defines the application and its message loop (BACKENDS.md).
 namespace tk {
 
 // The running program: the platform's application and its message loop.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+// Each backend defines applicationTitle() (BACKENDS.md).
 namespace tk {
 
 // The title of message boxes, error boxes and the taskbar button: the program file's name up

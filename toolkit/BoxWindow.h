@@ -6,6 +6,7 @@
 
 // What each backend does for the boxes of Boxes.h, which are the same on every platform above
 // it: show one modal box, owned by the main window, until it is closed.
+// What else a backend upholds: BACKENDS.md.
 namespace tk {
 
 // The text's line breaks are '\n' already, an error's full stop is added. While the box is open

@@ -5,6 +5,7 @@
 
 #include <string>
 
+// Each backend defines the button's platform side (BACKENDS.md).
 namespace tk {
 
 class Form;

@@ -12,7 +12,7 @@ namespace tk {
 // text, and stays until it is set again. The outline of rectangles is always solid black, one
 // pixel wide. After each drawing the canvas calls changed, which must never wait (for a box, a
 // file or an event): the page's build leaves the canvas's code out of what can wait, so
-// nothing it calls may wait either.
+// nothing it calls may wait either (BACKENDS.md).
 class Canvas {
 public:
     explicit Canvas(Bitmap& target, std::function<void()> changed = {});

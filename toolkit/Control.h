@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+// Each backend defines a control's platform side, and what it must uphold (BACKENDS.md).
 namespace tk {
 
 // The platform's own control behind a toolkit control; each backend defines it.

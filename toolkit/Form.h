@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+// Each backend defines the form's platform side (BACKENDS.md).
 namespace tk {
 
 // A top-level window holding controls at pixel positions, in the window font. It owns its

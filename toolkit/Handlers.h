@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+// Every backend runs every handler through runHandler (BACKENDS.md).
 namespace tk {
 
 // The toolkit's boundary around every event handler of the window code: an exception that

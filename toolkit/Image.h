@@ -7,6 +7,7 @@
 
 #include <string>
 
+// Each backend defines the picture control's platform side (BACKENDS.md).
 namespace tk {
 
 class Form;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+// Each backend defines showInputBox and calls its observer (BACKENDS.md).
 namespace tk {
 
 // One labelled text field of an input box. Texts are UTF-8.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// Each backend defines the text box's platform side (BACKENDS.md).
 namespace tk {
 
 class Form;

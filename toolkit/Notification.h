@@ -4,6 +4,7 @@
 
 #include <string>
 
+// Each backend defines the notification's platform side (BACKENDS.md).
 namespace tk {
 
 class Form;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+// The desktop backends share DiskPictureFile.cpp; the page fetches (BACKENDS.md).
 namespace tk {
 
 // Reads the picture file of that name, relative to where the program reads its pictures: the

@@ -6,6 +6,7 @@
 
 #include <string>
 
+// Each backend defines these three with the platform's fonts (BACKENDS.md).
 namespace tk {
 
 // Writes UTF-8 text into a bitmap with its top left at (x, y), in the window font and the

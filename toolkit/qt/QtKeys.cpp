@@ -11,18 +11,26 @@ constexpr KeyCode F1toF24First = vk::F1;
 
 // Keys whose code is not simply their character.
 constexpr std::array<std::pair<int, KeyCode>, 26> NamedKeys{{
-    {Qt::Key_Backspace, vk::Back},  {Qt::Key_Tab, vk::Tab},       {Qt::Key_Backtab, vk::Tab},
-    {Qt::Key_Return, vk::Return},   {Qt::Key_Enter, vk::Return},  {Qt::Key_Shift, vk::Shift},
-    {Qt::Key_Control, vk::Control}, {Qt::Key_Alt, vk::Alt},       {Qt::Key_Pause, 19},
-    {Qt::Key_CapsLock, 20},         {Qt::Key_Escape, vk::Escape}, {Qt::Key_Space, vk::Space},
-    {Qt::Key_PageUp, 33},           {Qt::Key_PageDown, 34},       {Qt::Key_End, vk::End},
-    {Qt::Key_Home, vk::Home},       {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},
-    {Qt::Key_Right, vk::Right},     {Qt::Key_Down, vk::Down},     {Qt::Key_Print, 44},
-    {Qt::Key_Insert, 45},           {Qt::Key_Delete, vk::Delete}, {Qt::Key_Menu, 93},
-    {Qt::Key_NumLock, 144},         {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Backspace, vk::Back},  {Qt::Key_Tab, vk::Tab},
+    {Qt::Key_Backtab, vk::Tab},     {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},    {Qt::Key_Shift, vk::Shift},
+    {Qt::Key_Control, vk::Control}, {Qt::Key_Alt, vk::Alt},
+    {Qt::Key_Pause, vk::Pause},     {Qt::Key_CapsLock, vk::CapsLock},
+    {Qt::Key_Escape, vk::Escape},   {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::PageUp},   {Qt::Key_PageDown, vk::PageDown},
+    {Qt::Key_End, vk::End},         {Qt::Key_Home, vk::Home},
+    {Qt::Key_Left, vk::Left},       {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},     {Qt::Key_Down, vk::Down},
+    {Qt::Key_Print, vk::Print},     {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},   {Qt::Key_Menu, vk::Apps},
+    {Qt::Key_NumLock, vk::NumLock}, {Qt::Key_ScrollLock, vk::ScrollLock},
 }};
 
 } // namespace
+
+std::span<const std::pair<int, KeyCode>> namedQtKeys() {
+    return NamedKeys;
+}
 
 KeyCode keyCodeOf(const QKeyEvent& event) {
     const int key = event.key();
@@ -49,32 +57,6 @@ ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers) {
     return ShiftState{.shift = modifiers.testFlag(Qt::ShiftModifier),
                       .alt = modifiers.testFlag(Qt::AltModifier),
                       .ctrl = modifiers.testFlag(Qt::ControlModifier)};
-}
-
-QtKey qtKeyOf(KeyCode code, ShiftState shift) {
-    Qt::KeyboardModifiers modifiers;
-    modifiers.setFlag(Qt::ShiftModifier, shift.shift);
-    modifiers.setFlag(Qt::AltModifier, shift.alt);
-    modifiers.setFlag(Qt::ControlModifier, shift.ctrl);
-    if (code >= '0' && code <= '9') {
-        return {static_cast<Qt::Key>(Qt::Key_0 + (code - '0')), modifiers};
-    }
-    if (code >= vk::Numpad0 && code <= vk::Numpad0 + 9) {
-        return {static_cast<Qt::Key>(Qt::Key_0 + (code - vk::Numpad0)),
-                modifiers | Qt::KeypadModifier};
-    }
-    if (code >= 'A' && code <= 'Z') {
-        return {static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), modifiers};
-    }
-    if (code >= vk::F1 && code <= vk::F24) {
-        return {static_cast<Qt::Key>(Qt::Key_F1 + (code - vk::F1)), modifiers};
-    }
-    for (const auto& [qtKey, named] : NamedKeys) {
-        if (named == code) {
-            return {static_cast<Qt::Key>(qtKey), modifiers};
-        }
-    }
-    return {Qt::Key_unknown, modifiers};
 }
 
 } // namespace tk

@@ -4,18 +4,17 @@
 
 #include <QKeyEvent>
 
+#include <span>
+#include <utility>
+
 namespace tk {
 
 // The virtual key code of a Qt key; 0 for keys that have none.
 KeyCode keyCodeOf(const QKeyEvent& event);
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 
-// The Qt key and keypad modifier for a virtual key code, for tests that press keys as a person
-// would.
-struct QtKey {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-QtKey qtKeyOf(KeyCode code, ShiftState shift);
+// The Qt keys whose code is not simply their character, each with its code. keyCodeOf reads
+// them one way; the test driver, which presses keys as a person would, reads them the other.
+std::span<const std::pair<int, KeyCode>> namedQtKeys();
 
 } // namespace tk

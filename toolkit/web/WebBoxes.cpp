@@ -8,8 +8,8 @@ namespace tk {
 
 void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
     const std::string title = applicationTitle();
-    const int box = tk_open_box(icon == BoxIcon::Error ? 1 : 0, title.c_str(), text.c_str(),
-                                description.c_str());
+    const int box = tk_open_box(icon == BoxIcon::Error ? PageBoxIcon::Error : PageBoxIcon::None,
+                                title.c_str(), text.c_str(), description.c_str());
     if (const BoxObserver& observer = boxObserver()) {
         NativeBox native{box};
         observer(ShownBox{description, native});

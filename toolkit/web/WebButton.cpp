@@ -13,9 +13,9 @@ namespace tk {
 
 namespace {
 
-// The page leaves these keys of a button to the program, which gives them their desktop
-// meaning after the key-down handler has had them. Space clicks when it goes up again on the
-// button, and only if the button had it going down.
+// The page leaves these keys of a button to the program (PageButtonKey), which gives them their
+// desktop meaning after the key-down handler has had them. Space clicks when it goes up again on
+// the button, and only if the button had it going down.
 void handleKey(Button& button, bool& spaceDown, KeyCode key, ShiftState shift) {
     if (!keyDownReachesControl(&button, button.onKeyDown, key, shift)) {
         return;
@@ -48,7 +48,7 @@ void handleKey(Button& button, bool& spaceDown, KeyCode key, ShiftState shift) {
 } // namespace
 
 Button::Button(Form& owner) {
-    const int handle = tk_create_control(PagePushButton, handleOf(owner));
+    const int handle = tk_create_control(PageControl::PushButton, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, true));
     listenTo(handle, {[this] { click(); },
                       [this](KeyCode key, ShiftState shift) {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "PageNumbers.h"
+
 #include <cstdint>
 
 // The calls between the program and its page, defined in js/*.js. Controls are handles the page
-// gives out; texts are UTF-8; a returned char* is the caller's to free (PageText). The calls
-// marked "waits" return only after the page has resumed the program (Asyncify).
-// The kinds of element tk_create_control makes, as page.js numbers them.
-enum PageControl { PagePushButton = 1, PageTextBox = 2, PagePicture = 3, PageNews = 4 };
-
+// gives out; texts are UTF-8; a returned char* is the caller's to free (PageText); the numbers
+// passed are those of PageNumbers.h, which the page reads by the same names. The calls marked
+// "waits" return only after the page has resumed the program (Asyncify).
 extern "C" {
 
 int tk_create_form();
-int tk_create_control(int kind, int form);
+int tk_create_control(tk::PageControl kind, int form);
 void tk_destroy(int handle);
 
 void tk_set_bounds(int handle, int left, int top, int width, int height);
@@ -37,22 +37,21 @@ void tk_text_extent(const char* text, int* size);
 void tk_render_text(std::uint32_t* pixels, int width, int height, int x, int y, const char* text,
                     int background, int ink);
 
-// Events: kind, control, key, shift, ctrl, alt.
-int tk_take_event(int* event);
-int tk_wait_event(int* event); // waits
+// The next event: 0 while there is none (that is never when it returns).
+int tk_wait_event(tk::PageEvent* event); // waits
 
-int tk_open_box(int icon, const char* title, const char* text, const char* description);
+int tk_open_box(tk::PageBoxIcon icon, const char* title, const char* text, const char* description);
 int tk_box_is_open(int box);
 void tk_close_box(int box);
 void tk_wait_box_closed(int box); // waits
 
-// An input box: its fields as JSON ([{"label":…,"value":…}, …]); its state 0 while open, 1 when
-// OK was pressed, 2 when it was cancelled or closed.
+// An input box: its fields as JSON ([{"label":…,"value":…}, …]); its state, Cancelled once it is
+// closed.
 int tk_open_input_box(const char* title, const char* fields);
-int tk_input_box_state(int box);
+tk::PageInputBoxState tk_input_box_state(int box);
 char* tk_input_box_value(int box, int field);
 void tk_refuse_input_box(int box, int field, const char* text);
-int tk_wait_input_box(int box); // waits
+tk::PageInputBoxState tk_wait_input_box(int box); // waits
 void tk_forget_box(int box);
 
 void tk_copy_to_clipboard(const char* text);
@@ -63,8 +62,7 @@ int tk_send_text(const char* text); // waits
 // The value of the field of the page's address (after '#'), or null when it has none.
 char* tk_page_address_field(const char* name);
 
-// The file's bytes through the pointers: 0, or one of the failures of PageFetch. Its size is
-// told also when it is larger than limit, and then nothing is copied.
-enum PageFetch { PageFetched = 0, PageCannotOpen = -1, PageTooLarge = -2, PageNoMemory = -3 };
-int tk_fetch_file(const char* name, int limit, unsigned char** bytes, int* size); // waits
+// The file's bytes through the pointers, or why there are none. Its size is told also when it
+// is larger than limit, and then nothing is copied.
+tk::PageFetch tk_fetch_file(const char* name, int limit, unsigned char** bytes, int* size); // waits
 }

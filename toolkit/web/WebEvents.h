@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "Events.h"
 #include "KeyCodes.h"
+#include "PageNumbers.h"
 
 #include <functional>
 
@@ -17,8 +18,10 @@ struct EventTarget {
 void listenTo(int handle, EventTarget target);
 void forgetEventTarget(int handle);
 
-// Runs the one event the page holds next; false when it holds none.
-bool runHeldEvent();
+// Runs one event that the page handed over on the control it happened on, if that is still there.
+// The message loop runs each event as it comes; so does the test driver, which takes the events
+// the page holds without waiting (its own tk_take_event) and is the only other caller.
+void runEvent(const PageEvent& event);
 // The message loop: waits for every event and runs it, to the end of the page.
 [[noreturn]] void runMessageLoop();
 

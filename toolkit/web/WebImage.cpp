@@ -38,7 +38,7 @@ const std::uint8_t* pageBytesOf(const Bitmap& picture) {
 // A picture is a canvas on the page; what its bitmap does not cover shows what lies beneath.
 Image::Image(Form& owner)
     : canvas_(picture_, [this] { repaint(); }) {
-    const int handle = tk_create_control(PagePicture, handleOf(owner));
+    const int handle = tk_create_control(PageControl::Picture, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, false));
     listenTo(handle, {[this] {
                           if (onClick) {

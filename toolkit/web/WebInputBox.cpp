@@ -14,8 +14,6 @@ namespace tk {
 
 namespace {
 
-enum InputBoxState { BoxOpen = 0, OkPressed = 1, Cancelled = 2 };
-
 std::string fieldsAsJson(const std::vector<InputField>& fields) {
     std::string json = "[";
     for (const InputField& field : fields) {
@@ -43,11 +41,11 @@ public:
     const std::optional<std::vector<std::string>>& taken() const { return taken_; }
 
     // OK: the check decides; Abbrechen: the box closes with nothing.
-    void settle(int state) {
-        if (!open_ || state == BoxOpen) {
+    void settle(PageInputBoxState state) {
+        if (!open_ || state == PageInputBoxState::Open) {
             return;
         }
-        if (state == OkPressed) {
+        if (state == PageInputBoxState::OkPressed) {
             std::vector<std::string> values = readValues();
             if (check_) {
                 if (const std::optional<InputRefusal> refusal = check_(values)) {

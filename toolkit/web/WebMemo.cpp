@@ -37,7 +37,7 @@ void handleKey(Memo& memo, KeyCode key, ShiftState shift) {
 } // namespace
 
 Memo::Memo(Form& owner) {
-    const int handle = tk_create_control(PageTextBox, handleOf(owner));
+    const int handle = tk_create_control(PageControl::TextBox, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, true));
     listenTo(handle,
              {{}, [this](KeyCode key, ShiftState shift) { handleKey(*this, key, shift); }, {}});

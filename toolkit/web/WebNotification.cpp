@@ -8,8 +8,8 @@ namespace tk {
 
 // A live region that is never seen: a screen reader reads its news as it comes.
 Notification::Notification(Form& owner) {
-    attach(std::make_unique<NativeControl>(tk_create_control(PageNews, handleOf(owner)), &owner,
-                                           false));
+    attach(std::make_unique<NativeControl>(tk_create_control(PageControl::News, handleOf(owner)),
+                                           &owner, false));
 }
 
 void Notification::announce(const std::string& news) {

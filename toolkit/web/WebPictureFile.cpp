@@ -24,12 +24,12 @@ bmp::Picture readPictureFile(const std::string& fileName) {
     unsigned char* bytes = nullptr;
     int size = 0;
     switch (tk_fetch_file(fileName.c_str(), LargestFile, &bytes, &size)) {
-    case PageFetched:
+    case PageFetch::Fetched:
         break;
-    case PageTooLarge:
+    case PageFetch::TooLarge:
         throw bmp::ReadError(bmp::Failure::Invalid, fileName,
                              std::to_string(size) + " bytes, more than any bitmap taken");
-    case PageNoMemory:
+    case PageFetch::NoMemory:
         throw std::bad_alloc();
     default:
         throw bmp::ReadError(bmp::Failure::CannotOpen, fileName, "the page could not fetch it");

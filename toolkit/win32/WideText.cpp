@@ -42,16 +42,4 @@ std::wstring withCrLf(const std::wstring& text) {
     return shown;
 }
 
-std::string withoutCr(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        plain += text[i];
-    }
-    return plain;
-}
-
 } // namespace tk

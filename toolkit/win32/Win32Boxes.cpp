@@ -19,10 +19,11 @@ std::wstring className(HWND hwnd) {
     return name;
 }
 
-// One box on the screen at a time: the CBT hook sees it activated, says it is an alert, and
-// sets a timer that runs inside the box's own message loop once it is shown, where the
-// observer sees it. A screen reader reads the box as an alert: its title, its text (the
-// box's own static control), then the description, which is never the text again.
+// One box on the screen at a time: the CBT hook sees it activated and says it is an alert; while
+// a test observes the boxes it also sets a timer that runs inside the box's own message loop
+// once it is shown, where the observer sees it. The program's boxes need no timer. A screen reader
+// reads the box as an alert: its title, its text (the box's own static control), then the
+// description, which is never the text again.
 struct BoxWatch {
     HHOOK hook = nullptr;
     HWND box = nullptr;
@@ -106,7 +107,9 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
             watch->box = hwnd;
             answerAsAlert(*watch, hwnd);
             NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd, OBJID_CLIENT, CHILDID_SELF);
-            watch->timer = SetTimer(nullptr, 0, 0, letObserverSee);
+            if (boxObserver()) {
+                watch->timer = SetTimer(nullptr, 0, 0, letObserverSee);
+            }
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

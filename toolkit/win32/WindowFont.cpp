@@ -52,17 +52,6 @@ ScreenFont onTheScreen(HFONT font) {
 
 } // namespace
 
-// Asked once.
-bool classicDialogFontInstalled() {
-    static const bool Installed = [] {
-        HFONT font = createClassicFont(USER_DEFAULT_SCREEN_DPI, DEFAULT_QUALITY);
-        const bool found = font != nullptr && onTheScreen(font).classic;
-        DeleteObject(font);
-        return found;
-    }();
-    return Installed;
-}
-
 // The classic font is a raster font made for 96 dots per inch: where it has no size for the
 // screen's resolution it stays small, and the window would not scale as a whole. Then the
 // system's message font, which scales, takes its place.

@@ -10,7 +10,4 @@ namespace tk {
 // The caller owns the font.
 HFONT createWindowFont(UINT dpi, bool smoothed);
 
-// Whether "MS Sans Serif" itself is installed (under wine: once its fonts are in the prefix).
-bool classicDialogFontInstalled();
-
 } // namespace tk

@@ -1,4 +1,5 @@
 // The form on Windows: its frame, client area, font and focus, as the window code sets them.
+#include "ClassicFont.h"
 #include "Driver.h"
 
 #include "Button.h"
@@ -6,7 +7,6 @@
 #include "Image.h"
 #include "Memo.h"
 #include "NativeControl.h"
-#include "WindowFont.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST(Win32Form, IsAnOverlappedWindowWithSystemMenuAndMinimiseAndMaximiseBoxes) {
 // Under wine the real "MS Sans Serif" is there once wine's fonts are in the prefix, which the
 // test runner sees to (scripts/wine-run.sh); on Windows it is part of the system.
 TEST(Win32Form, ControlsUseMsSansSerifAtEightPoints) {
-    ASSERT_TRUE(tk::classicDialogFontInstalled());
+    ASSERT_TRUE(classicDialogFontInstalled());
     TableLikeForm form;
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(tk::hwndOf(*form.memo), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);

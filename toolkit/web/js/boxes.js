@@ -3,7 +3,7 @@
 // button, wherever in the box the focus is. The program waits in tk_wait_box_closed until the
 // box is closed; the focus then goes back where it was.
 mergeInto(LibraryManager.library, {
-  $TkBoxes__deps: ['$TkEvents', '$TkPictures'],
+  $TkBoxes__deps: ['$TkEvents', '$TkPictures', '$TkNumbers'],
   $TkBoxes: {
     boxes: [null],
     // A new box's <dialog>, numbered as the next box, and a maker of its parts, each with an id
@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
       dialog.setAttribute('role', 'alertdialog');
       const heading = part('div', 'tk-box-title', title);
       const body = part('div', 'tk-box-body', '');
-      if (icon === 1) {
+      if (icon === TkNumbers.PageBoxIcon.Error) {
         const sign = part('span', 'tk-box-error', '\u00d7');
         sign.setAttribute('aria-hidden', 'true');
         body.appendChild(sign);
@@ -107,7 +107,8 @@ mergeInto(LibraryManager.library, {
     // that a screen reader reads at once (role="alert"), OK and Abbrechen. Enter presses OK
     // (Abbrechen when it has the focus), Escape Abbrechen. OK does not close the box: the program
     // decides, after tk_wait_input_box has told it, by tk_refuse_input_box or tk_close_box.
-    // state: 0 while the player types, 1 when OK was pressed, 2 when the box was cancelled.
+    // Its state is one of PageInputBoxState: Open while the player types, then OkPressed or
+    // Cancelled.
     openInput: function(title, fields) {
       const {id, dialog, part} = TkBoxes.newDialog('tk-box tk-input-box');
       const heading = part('div', 'tk-box-title', title);
@@ -139,10 +140,11 @@ mergeInto(LibraryManager.library, {
       buttons.append(ok, cancel);
       dialog.append(heading, body, refusal, buttons);
       dialog.setAttribute('aria-labelledby', heading.id);
+      const State = TkNumbers.PageInputBoxState;
       const box = {dialog, inputs, refusal, returnFocus: document.activeElement, closed: false,
-                   wake: null, state: 0};
+                   wake: null, state: State.Open};
       const press = (state) => {
-        if (box.closed || box.state !== 0) return;
+        if (box.closed || box.state !== State.Open) return;
         box.state = state;
         if (box.waiting) {
           const waiting = box.waiting;
@@ -150,21 +152,21 @@ mergeInto(LibraryManager.library, {
           setTimeout(() => waiting(state), 0);
         }
       };
-      ok.addEventListener('click', () => press(1));
-      cancel.addEventListener('click', () => press(2));
+      ok.addEventListener('click', () => press(State.OkPressed));
+      cancel.addEventListener('click', () => press(State.Cancelled));
       dialog.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
           event.preventDefault();
-          press(event.target === cancel ? 2 : 1);
+          press(event.target === cancel ? State.Cancelled : State.OkPressed);
         } else if (event.key === 'Escape') {
           event.preventDefault();
-          press(2);
+          press(State.Cancelled);
         }
         event.stopPropagation();
       });
       dialog.addEventListener('cancel', (event) => {
         event.preventDefault();
-        press(2);
+        press(State.Cancelled);
       });
       TkBoxes.show(box);
       if (inputs.length > 0) {
@@ -188,7 +190,7 @@ mergeInto(LibraryManager.library, {
         input.focus();
         input.select();
       }
-      box.state = 0;
+      box.state = TkNumbers.PageInputBoxState.Open;
     },
     close: function(id) {
       const box = TkBoxes.boxes[id];
@@ -226,10 +228,10 @@ mergeInto(LibraryManager.library, {
     return TkBoxes.openInput(UTF8ToString(title), JSON.parse(UTF8ToString(fields)));
   },
 
-  tk_input_box_state__deps: ['$TkBoxes'],
+  tk_input_box_state__deps: ['$TkBoxes', '$TkNumbers'],
   tk_input_box_state: function(id) {
     const box = TkBoxes.boxes[id];
-    return box && !box.closed ? box.state : 2;
+    return box && !box.closed ? box.state : TkNumbers.PageInputBoxState.Cancelled;
   },
 
   tk_input_box_value__deps: ['$TkBoxes', '$TkPage'],
@@ -245,12 +247,13 @@ mergeInto(LibraryManager.library, {
 
   // Waits until OK or Abbrechen is pressed (at once when one has been); nothing is done before
   // the wait, which runs again when the program is resumed.
-  tk_wait_input_box__deps: ['$TkBoxes'],
+  tk_wait_input_box__deps: ['$TkBoxes', '$TkNumbers'],
   tk_wait_input_box: function(id) {
     return Asyncify.handleSleep((wakeUp) => {
       const box = TkBoxes.boxes[id];
-      if (!box || box.closed || box.state !== 0) {
-        wakeUp(box && !box.closed ? box.state : 2);
+      const State = TkNumbers.PageInputBoxState;
+      if (!box || box.closed || box.state !== State.Open) {
+        wakeUp(box && !box.closed ? box.state : State.Cancelled);
         return;
       }
       box.waiting = wakeUp;

@@ -4,11 +4,8 @@
 // open nothing is held, and what was held when it opened is dropped: the box is modal, as on
 // the desktop, where a modal box discards the input that came before it.
 mergeInto(LibraryManager.library, {
-  $TkEvents__deps: ['$TkPage', '$TkPictures'],
+  $TkEvents__deps: ['$TkPage', '$TkPictures', '$TkNumbers'],
   $TkEvents: {
-    Click: 1,
-    Key: 2,
-    KeyUp: 3,
     queue: [],
     waiting: null,
     boxesOpen: 0,
@@ -30,51 +27,69 @@ mergeInto(LibraryManager.library, {
       TkEvents.queue.length = 0;
     },
 
-    // Writes the next event into the program's memory: kind, control, key, shift, ctrl, alt.
-    // The program is about to handle the player's next move, so pictures are read anew.
+    // Writes the next event into the program's memory, each field where the program's record
+    // of an event has it. The program is about to handle the player's next move, so pictures
+    // are read anew.
     take: function(out) {
       const event = TkEvents.queue.shift();
       if (!event) return 0;
       TkPictures.forgetAnswers();
-      const fields = [event.kind, event.handle, event.key || 0, event.shift ? 1 : 0,
-                      event.ctrl ? 1 : 0, event.alt ? 1 : 0];
-      HEAP32.set(fields, out >> 2);
+      const field = TkNumbers.PageEvent;
+      HEAP32[(out + field.kind) >> 2] = event.kind;
+      HEAP32[(out + field.handle) >> 2] = event.handle;
+      HEAP32[(out + field.key) >> 2] = event.key || 0;
+      HEAP32[(out + field.shift) >> 2] = event.shift ? 1 : 0;
+      HEAP32[(out + field.ctrl) >> 2] = event.ctrl ? 1 : 0;
+      HEAP32[(out + field.alt) >> 2] = event.alt ? 1 : 0;
       return 1;
     },
 
     // The program's key codes are the desktop's virtual keys, which name a key whatever the
     // keyboard layout: the main row's digits by their place, letters by what they type, the
-    // keypad's digits only with NumLock on (else they are the keys printed beside them).
-    NamedKeys: {
-      Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, Pause: 19, CapsLock: 20,
-      Escape: 27, ' ': 32, PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37,
-      ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46, ContextMenu: 93,
+    // keypad's digits only with NumLock on (else they are the keys printed beside them). The
+    // keys by their browser names, made at the first key, as the library's values are written
+    // out as text when the program is built.
+    namedKeys: null,
+    keyNamed: function(key) {
+      if (!TkEvents.namedKeys) {
+        const vk = TkNumbers.Key;
+        TkEvents.namedKeys = {
+          Backspace: vk.Back, Tab: vk.Tab, Enter: vk.Return, Shift: vk.Shift,
+          Control: vk.Control, Alt: vk.Alt, Pause: vk.Pause, CapsLock: vk.CapsLock,
+          Escape: vk.Escape, ' ': vk.Space, PageUp: vk.PageUp, PageDown: vk.PageDown,
+          End: vk.End, Home: vk.Home, ArrowLeft: vk.Left, ArrowUp: vk.Up, ArrowRight: vk.Right,
+          ArrowDown: vk.Down, Insert: vk.Insert, Delete: vk.Delete, ContextMenu: vk.Apps,
+        };
+      }
+      return Object.prototype.hasOwnProperty.call(TkEvents.namedKeys, key)
+          ? TkEvents.namedKeys[key] : undefined;
     },
     virtualKeyOf: function(event) {
       const key = event.key || '';
       const code = event.code || '';
+      const vk = TkNumbers.Key;
       const functionKey = /^F([1-9]|1[0-9]|2[0-4])$/.exec(key);
-      if (functionKey) return 111 + Number(functionKey[1]);
+      if (functionKey) return vk.F1 + Number(functionKey[1]) - 1;
       const digit = /^Digit([0-9])$/.exec(code);
-      if (digit) return 48 + Number(digit[1]);
+      if (digit) return '0'.charCodeAt(0) + Number(digit[1]);
       const keypad = /^Numpad([0-9])$/.exec(code);
-      if (keypad && /^[0-9]$/.test(key)) return 96 + Number(keypad[1]);
-      if (key in TkEvents.NamedKeys) return TkEvents.NamedKeys[key];
+      if (keypad && /^[0-9]$/.test(key)) return vk.Numpad0 + Number(keypad[1]);
+      const named = TkEvents.keyNamed(key);
+      if (named !== undefined) return named;
       if (/^[a-z]$/i.test(key)) return key.toUpperCase().charCodeAt(0);
       return 0;
     },
-    isFunctionKey: function(event) {
-      const key = TkEvents.virtualKeyOf(event);
-      return key >= 112 && key <= 135;
+    isFunctionKey: function(key) {
+      return key >= TkNumbers.Key.F1 && key <= TkNumbers.Key.F24;
     },
 
-    // The keys the program handles itself on a button; the rest keep the browser's meaning.
-    // In a text box only Tab and the function keys are the program's: typing, selecting and
-    // copying stay the browser's own.
-    ownsKey: function(control, event) {
-      if (TkEvents.isFunctionKey(event) || event.key === 'Tab') return true;
+    // The keys the program handles itself, by their codes: on a button those of PageButtonKey;
+    // the rest keep the browser's meaning. In a text box only Tab and the function keys are the
+    // program's: typing, selecting and copying stay the browser's own.
+    ownsKey: function(control, key) {
+      if (TkEvents.isFunctionKey(key) || key === TkNumbers.Key.Tab) return true;
       if (control.tagName !== 'BUTTON') return false;
-      return [' ', 'Enter', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(event.key);
+      return Object.values(TkNumbers.PageButtonKey).includes(key);
     },
 
     // A key with the Command (or Windows) key held is the system's and the browser's: Cmd+1
@@ -82,13 +97,12 @@ mergeInto(LibraryManager.library, {
     keyDown: function(control, event) {
       if (event.metaKey) return;
       const key = TkEvents.virtualKeyOf(event);
-      const owned = TkEvents.ownsKey(control, event);
-      if (owned) event.preventDefault();
+      if (TkEvents.ownsKey(control, key)) event.preventDefault();
       if (key === 0) return;
       // A button clicks once for a key held down, as on the desktop: auto-repeat goes nowhere.
-      const clicking = key === 13 || key === 32;
+      const clicking = key === TkNumbers.Key.Return || key === TkNumbers.Key.Space;
       if (event.repeat && clicking && control.tagName === 'BUTTON') return;
-      TkEvents.post({kind: TkEvents.Key, handle: TkPage.handleOf(control), key,
+      TkEvents.post({kind: TkNumbers.PageEventKind.Key, handle: TkPage.handleOf(control), key,
                      shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey});
     },
 
@@ -120,7 +134,8 @@ mergeInto(LibraryManager.library, {
         if (event.target.tagName !== 'BUTTON' || event.key !== ' ') return;
         event.preventDefault();
         if (event.metaKey) return;
-        TkEvents.post({kind: TkEvents.KeyUp, handle: TkPage.handleOf(event.target), key: 32,
+        TkEvents.post({kind: TkNumbers.PageEventKind.KeyUp, handle: TkPage.handleOf(event.target),
+                       key: TkNumbers.Key.Space,
                        shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey});
       });
       // A picture is clicked by a press and a release of the main button (or a finger) on it,
@@ -129,7 +144,7 @@ mergeInto(LibraryManager.library, {
       form.addEventListener('click', (event) => {
         const tag = event.target.tagName;
         if (tag !== 'BUTTON' && tag !== 'CANVAS') return;
-        TkEvents.post({kind: TkEvents.Click, handle: TkPage.handleOf(event.target)});
+        TkEvents.post({kind: TkNumbers.PageEventKind.Click, handle: TkPage.handleOf(event.target)});
       });
       // Pressing a picture or the window takes no focus, as on the desktop, where a picture is
       // no control that can have it.
@@ -166,11 +181,6 @@ mergeInto(LibraryManager.library, {
         TkEvents.keyDown(control, event);
       });
     },
-  },
-
-  tk_take_event__deps: ['$TkEvents'],
-  tk_take_event: function(out) {
-    return TkEvents.take(out);
   },
 
   // The message loop's wait: returns at once when an event is held, else when one comes.

@@ -107,13 +107,15 @@ mergeInto(LibraryManager.library, {
     return TkPage.add(form);
   },
 
-  // Kinds: 1 push button, 2 text box, 3 picture, 4 notification.
-  tk_create_control__deps: ['$TkPage'],
+  // Each kind of control is an element of its own tag.
+  tk_create_control__deps: ['$TkPage', '$TkNumbers'],
   tk_create_control: function(kind, formHandle) {
-    const tags = {1: 'button', 2: 'textarea', 3: 'canvas', 4: 'div'};
+    const kinds = TkNumbers.PageControl;
+    const tags = {[kinds.PushButton]: 'button', [kinds.TextBox]: 'textarea',
+                  [kinds.Picture]: 'canvas', [kinds.News]: 'div'};
     const control = document.createElement(tags[kind]);
     control.className = 'tk-control tk-' + tags[kind];
-    if (kind === 1) {
+    if (kind === kinds.PushButton) {
       control.type = 'button';
       // Its keys open message boxes. A screen reader passes every key to a button that opens a
       // dialog: in its reading mode Orca takes the digits for its own (the next heading).
@@ -121,12 +123,12 @@ mergeInto(LibraryManager.library, {
     }
     // The values box stays editable from a keyboard, but a tap in it does not bring up the
     // screen's keyboard.
-    if (kind === 2) {
+    if (kind === kinds.TextBox) {
       control.spellcheck = false;
       control.inputMode = 'none';
     }
-    if (kind === 3) control.setAttribute('role', 'img');
-    if (kind === 4) {
+    if (kind === kinds.Picture) control.setAttribute('role', 'img');
+    if (kind === kinds.News) {
       control.className = 'tk-news';
       control.setAttribute('role', 'status');
       control.setAttribute('aria-live', 'assertive');

@@ -6,7 +6,7 @@
 // once, and each answer serves every read of its name until the program next waits for the
 // player (the next event or a box), as re-reading an unchanged file gives the same bytes.
 mergeInto(LibraryManager.library, {
-  $TkPictures__deps: ['malloc'],
+  $TkPictures__deps: ['malloc', '$TkNumbers'],
   $TkPictures__postset: 'TkPictures.readAhead();',
   $TkPictures: {
     // Answers asked for while the program still loads: the pictures its start-up reads first,
@@ -18,10 +18,6 @@ mergeInto(LibraryManager.library, {
     current: null,
     // The answer the program waits for.
     awaited: null,
-    Answered: 0,
-    CannotOpen: -1,
-    TooLarge: -2,
-    NoMemory: -3,
     // A host that answers every unknown name with its start page (status 200, an HTML page)
     // has no such file.
     isFile: function(response) {
@@ -84,22 +80,23 @@ mergeInto(LibraryManager.library, {
     // The file's length and its bytes (malloc'd) through the pointers. A file larger than the
     // program takes is refused before anything is copied into its memory.
     hand: function(answer, limit, bytes, size) {
-      if (!answer) return TkPictures.CannotOpen;
+      const Fetch = TkNumbers.PageFetch;
+      if (!answer) return Fetch.CannotOpen;
       const content = new Uint8Array(answer);
       HEAP32[size >> 2] = content.length;
-      if (content.length > limit) return TkPictures.TooLarge;
+      if (content.length > limit) return Fetch.TooLarge;
       const at = _malloc(Math.max(1, content.length));
-      if (!at) return TkPictures.NoMemory;
+      if (!at) return Fetch.NoMemory;
       HEAPU8.set(content, at);
       HEAP32[bytes >> 2] = at;
-      return TkPictures.Answered;
+      return Fetch.Fetched;
     },
   },
 
   // An answer that is already in is handed over at once; any other read waits for the server.
   // Whatever goes wrong while it waits, the program is resumed with an answer. The program is
   // resumed by calling this again (Asyncify's rewind), which must not ask anew.
-  tk_fetch_file__deps: ['$TkPictures'],
+  tk_fetch_file__deps: ['$TkPictures', '$TkNumbers'],
   tk_fetch_file: function(name, limit, bytes, size) {
     if (Asyncify.state !== Asyncify.State.Rewinding) {
       const asked = TkPictures.askFor(UTF8ToString(name));
@@ -110,7 +107,7 @@ mergeInto(LibraryManager.library, {
       try {
         return TkPictures.hand(await TkPictures.awaited.promise, limit, bytes, size);
       } catch (failure) {
-        return TkPictures.CannotOpen;
+        return TkNumbers.PageFetch.CannotOpen;
       }
     });
   },

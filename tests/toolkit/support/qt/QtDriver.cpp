@@ -3,7 +3,7 @@
 #include "InputDialog.h"
 #include "NativeBox.h"
 #include "NativeControl.h"
-#include "QtKeys.h"
+#include "QtKeyPress.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

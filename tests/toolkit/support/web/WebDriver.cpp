@@ -16,6 +16,8 @@
 
 // The page side of these calls: driver.js.
 extern "C" {
+// The next event the page holds, at once: 0 when it holds none.
+int tk_take_event(tk::PageEvent* event);
 char* tk_driver_call(const char* request);
 std::uint32_t* tk_driver_grab(int handle, int* size);
 char* tk_driver_read_box(int box);
@@ -159,9 +161,12 @@ void showActive(Form& window) {
     processEvents();
 }
 
-// Runs every event the page holds for the program, as its message loop would.
+// Runs every event the page holds for the program, as its message loop would; the driver never
+// waits for one.
 void processEvents() {
-    while (runHeldEvent()) {
+    PageEvent event{};
+    while (tk_take_event(&event) != 0) {
+        runEvent(event);
     }
 }
 

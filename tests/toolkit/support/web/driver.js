@@ -137,6 +137,13 @@ mergeInto(LibraryManager.library, {
     return TkPage.newString(parts.join('\x1f'));
   },
 
+  // The next event the page holds, without waiting: the tests run what their input left, as the
+  // program's message loop would, and go on when nothing is left.
+  tk_take_event__deps: ['$TkEvents'],
+  tk_take_event: function(out) {
+    return TkEvents.take(out);
+  },
+
   tk_driver_exit: function(code) {
     window.quendelhofExit(code);
   },

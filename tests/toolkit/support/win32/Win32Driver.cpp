@@ -62,9 +62,9 @@ bool isExtended(KeyCode key) {
     case vk::Home:
     case vk::End:
     case vk::Delete:
-    case 33: // Page Up
-    case 34: // Page Down
-    case 45: // Insert
+    case vk::PageUp:
+    case vk::PageDown:
+    case vk::Insert:
         return true;
     default:
         return false;
@@ -264,6 +264,19 @@ Accessible accessibleOfWindow(HWND hwnd, long child = CHILDID_SELF) {
 // The system's message box lays out its text in a static control of this number.
 constexpr int BoxTextId = 0xFFFF;
 
+// Every carriage return + line feed as one line feed: how the box's text shows its line breaks.
+std::string withoutCrBeforeLf(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
 std::wstring windowText(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -393,7 +406,7 @@ bool boxIsOpen(const ShownBox& box) {
 BoxOnScreen readBox(const ShownBox& box) {
     BoxOnScreen shown;
     shown.title = toUtf8(windowText(box.box.hwnd));
-    shown.text = withoutCr(toUtf8(windowText(GetDlgItem(box.box.hwnd, BoxTextId))));
+    shown.text = withoutCrBeforeLf(toUtf8(windowText(GetDlgItem(box.box.hwnd, BoxTextId))));
     EnumChildWindows(box.box.hwnd, readBoxChild, reinterpret_cast<LPARAM>(&shown));
     return shown;
 }
