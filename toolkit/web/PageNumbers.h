@@ -24,6 +24,9 @@ enum class PageInputBoxState : std::int32_t { Open = 0, OkPressed = 1, Cancelled
 // What tk_fetch_file answers: the file, or why there is none.
 enum class PageFetch : std::int32_t { Fetched = 0, CannotOpen = -1, TooLarge = -2, NoMemory = -3 };
 
+// How tk_send_text handed a text on, as tk::Sending counts.
+enum class PageSending : std::int32_t { Copied = 0, Shared = 1, Cancelled = 2, Failed = 3 };
+
 // The kinds of event the page holds for the program: a click on a button or a picture, a key
 // going down on a control, Space going up on a button.
 enum class PageEventKind : std::int32_t { Click = 1, Key = 2, KeyUp = 3 };

@@ -55,9 +55,7 @@ tk::PageInputBoxState tk_wait_input_box(int box); // waits
 void tk_forget_box(int box);
 
 void tk_copy_to_clipboard(const char* text);
-// How tk_send_text handed the text on, as tk::Sending counts.
-enum PageSending { PageCopied = 0, PageShared = 1, PageCancelled = 2, PageFailed = 3 };
-int tk_send_text(const char* text); // waits
+tk::PageSending tk_send_text(const char* text); // waits
 
 // The value of the field of the page's address (after '#'), or null when it has none.
 char* tk_page_address_field(const char* name);

@@ -10,15 +10,16 @@ void copyToClipboard(const std::string& text) {
 
 Sending sendText(const std::string& text) {
     switch (tk_send_text(text.c_str())) {
-    case PageCopied:
+    case PageSending::Copied:
         return Sending::Copied;
-    case PageShared:
+    case PageSending::Shared:
         return Sending::Shared;
-    case PageCancelled:
+    case PageSending::Cancelled:
         return Sending::Cancelled;
-    default:
-        return Sending::Failed;
+    case PageSending::Failed:
+        break;
     }
+    return Sending::Failed;
 }
 
 } // namespace tk

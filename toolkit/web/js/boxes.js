@@ -275,16 +275,19 @@ mergeInto(LibraryManager.library, {
   // A phone's or a tablet's share sheet (a coarse pointer: a finger) sends the text, where the
   // browser has one; with a mouse the player pastes it, so it goes onto the clipboard. A sheet
   // the browser refuses to open falls back to the clipboard too. Answers with a PageSending.
+  tk_send_text__deps: ['$TkNumbers'],
   tk_send_text: function(text) {
     const sent = UTF8ToString(text);
+    const Sending = TkNumbers.PageSending;
     return Asyncify.handleSleep((wakeUp) => {
       const answer = (how) => setTimeout(() => wakeUp(how), 0);
       const copy = () => {
         if (!navigator.clipboard || !navigator.clipboard.writeText) {
-          answer(3);
+          answer(Sending.Failed);
           return;
         }
-        navigator.clipboard.writeText(sent).then(() => answer(0), () => answer(3));
+        navigator.clipboard.writeText(sent).then(
+            () => answer(Sending.Copied), () => answer(Sending.Failed));
       };
       const byFinger = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
       const canShare = navigator.share && (!navigator.canShare || navigator.canShare({text: sent}));
@@ -293,7 +296,8 @@ mergeInto(LibraryManager.library, {
         return;
       }
       navigator.share({text: sent}).then(
-          () => answer(1), (error) => (error && error.name === 'AbortError' ? answer(2) : copy()));
+          () => answer(Sending.Shared),
+          (error) => (error && error.name === 'AbortError' ? answer(Sending.Cancelled) : copy()));
     });
   },
 
