@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Handlers.h"
+#include "KeyDown.h"
 #include "NativeControl.h"
 #include "PageText.h"
 #include "WebCalls.h"
@@ -31,14 +32,14 @@ void handleKey(Button& button, bool& spaceDown, KeyCode key, ShiftState shift) {
         return;
     case vk::Right:
     case vk::Down:
-        moveFocus(button, true);
+        button.native().owner->moveFocusOn(button, true);
         return;
     case vk::Left:
     case vk::Up:
-        moveFocus(button, false);
+        button.native().owner->moveFocusOn(button, false);
         return;
     case vk::Tab:
-        moveFocus(button, !shift.shift);
+        button.native().owner->moveFocusOn(button, !shift.shift);
         return;
     default:
         return;

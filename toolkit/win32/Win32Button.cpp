@@ -26,11 +26,11 @@ bool handleButtonKey(NativeControl& native, WPARAM key) {
         return true;
     case VK_RIGHT:
     case VK_DOWN:
-        moveFocus(native, true);
+        native.form->moveFocusOn(*native.control, true);
         return true;
     case VK_LEFT:
     case VK_UP:
-        moveFocus(native, false);
+        native.form->moveFocusOn(*native.control, false);
         return true;
     default:
         return false;
