@@ -4,6 +4,7 @@
 #include "KeyDownDispatch.h"
 #include "NativeControl.h"
 #include "QtColor.h"
+#include "TextLines.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -46,10 +47,6 @@ QPlainTextEdit& editOf(const Memo& memo) {
     return static_cast<QPlainTextEdit&>(*widgetOf(memo));
 }
 
-std::string withCrLf(QString text) {
-    return toUtf8(text.replace(u'\n', QStringLiteral("\r\n")));
-}
-
 } // namespace
 
 Memo::Memo(Form& owner) {
@@ -65,8 +62,7 @@ void Memo::addLine(const std::string& line) {
     QTextDocument* const document = editOf(*this).document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    const bool lastLineOpen = !document->lastBlock().text().isEmpty();
-    cursor.insertText((lastLineOpen ? QStringLiteral("\n") : QString()) + toQString(line) + u'\n');
+    cursor.insertText(toQString(memoLineAfter(toUtf8(document->lastBlock().text()), line)));
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {
@@ -77,13 +73,13 @@ void Memo::setLines(const std::vector<std::string>& lines) {
 }
 
 std::string Memo::text() const {
-    return withCrLf(editOf(*this).toPlainText());
+    return withCrLf(toUtf8(editOf(*this).toPlainText()));
 }
 
 // Qt separates the paragraphs of a selection with U+2029.
 std::string Memo::selectedText() const {
-    return withCrLf(
-        editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    return withCrLf(toUtf8(
+        editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n')));
 }
 
 void Memo::setColor(Color color) {

@@ -5,6 +5,7 @@
 #include "FocusReturn.h"
 #include "FormProcedure.h"
 #include "NativeBox.h"
+#include "TextLines.h"
 #include "WideText.h"
 
 #include <utility>
@@ -117,7 +118,7 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
     BoxWatch watch;
-    const std::wstring shown = withCrLf(toWide(text));
+    const std::wstring shown = toWide(withCrLf(text));
     watch.description = description;
     BoxWatch* const outer = std::exchange(currentWatch(), &watch);
     watch.hook = SetWindowsHookExW(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());
