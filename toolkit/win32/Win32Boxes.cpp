@@ -86,17 +86,15 @@ void CALLBACK letObserverSee(HWND /*hwnd*/, UINT /*message*/, UINT_PTR timer, DW
     if (watch == nullptr || IsWindow(watch->box) == FALSE) {
         return;
     }
-    const BoxObserver observer = boxObserver();
-    if (!observer) {
-        return;
-    }
     HWND box = watch->box;
     NativeBox native{box};
-    observer(ShownBox{watch->description, native});
-    if (IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE) {
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-    }
+    tk::letObserverSee(
+        ShownBox{watch->description, native},
+        [box] { return IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE; },
+        [box] {
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        });
 }
 
 LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
