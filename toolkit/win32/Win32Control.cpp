@@ -66,8 +66,8 @@ Control::~Control() {
         if (form.focus == this) {
             form.focus = nullptr;
         }
-        if (form.pressed == this) {
-            form.pressed = nullptr;
+        if (form.pictureClick.pressedOn(this)) {
+            form.pictureClick.cancel();
         }
         if (form.notification == native_.get()) {
             form.notification = nullptr;
