@@ -28,6 +28,14 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (isTabGoingDown(*event) &&
+            !keyDownReachesControl(&button_, button_.onKeyDown, static_cast<QKeyEvent&>(*event))) {
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (!keyDownReachesControl(&button_, button_.onKeyDown, *event)) {
             return;

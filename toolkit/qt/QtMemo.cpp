@@ -33,6 +33,14 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (isTabGoingDown(*event) &&
+            !keyDownReachesControl(&memo_, memo_.onKeyDown, static_cast<QKeyEvent&>(*event))) {
+            return true;
+        }
+        return QPlainTextEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (keyDownReachesControl(&memo_, memo_.onKeyDown, *event)) {
             QPlainTextEdit::keyPressEvent(event);
