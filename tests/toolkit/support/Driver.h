@@ -92,6 +92,9 @@ Accessible accessibleOfField(const ShownInputBox& box, std::size_t field);
 // Whether a screen reader can read the window while a box is open over it: not in a browser,
 // where a modal dialog takes the rest of the page out of the accessibility tree until it closes.
 bool windowReadableUnderBox();
+// Whether a key-down handler that takes a key keeps its character out of a text box: not in a
+// browser, where the text box has typed it before the program's handler runs.
+bool keyDownHandlerKeepsCharactersFromTextBox();
 
 // The control's pixels as the screen shows them.
 Bitmap grab(const Control& control);

@@ -300,4 +300,8 @@ bool windowReadableUnderBox() {
     return false;
 }
 
+bool keyDownHandlerKeepsCharactersFromTextBox() {
+    return false;
+}
+
 } // namespace tk::testing

@@ -576,4 +576,8 @@ bool windowReadableUnderBox() {
     return true;
 }
 
+bool keyDownHandlerKeepsCharactersFromTextBox() {
+    return true;
+}
+
 } // namespace tk::testing
