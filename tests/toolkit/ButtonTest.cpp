@@ -73,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClickingKey,
                                          KeyCase{"F1", tk::vk::F1, {}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class HeldKey : public ButtonKeys, public testing::WithParamInterface<tk::KeyCode> {};
+
+// A key held down clicks once: its repeats do nothing.
+TEST_P(HeldKey, ClicksTheButtonOnce) {
+    tk::testing::pressHeld(window_, GetParam(), 3);
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(sender_, first_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, testing::Values(tk::vk::Return, tk::vk::Space));
+
 struct FocusCase {
     const char* name;
     tk::KeyCode key;

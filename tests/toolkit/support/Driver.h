@@ -33,6 +33,9 @@ void pressAndRelease(const Control& control, MouseButton button, Point press, Po
 
 // A key pressed and released in the window: it goes to the control that has the focus.
 void press(Form& window, KeyCode key, ShiftState shift = {});
+// A key held down until it repeats: it goes down, goes down again `repeats` times as a repeat,
+// and comes up.
+void pressHeld(Form& window, KeyCode key, int repeats);
 // The text typed into the control that has the focus.
 void type(Form& window, const std::string& text);
 

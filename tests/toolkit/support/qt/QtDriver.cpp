@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +105,20 @@ void typeInto(QWidget* widget, const std::string& text) {
 }
 
 } // namespace
+
+// The repeats as the key events a held key gives, marked as repeats.
+void pressHeld(Form& window, KeyCode key, int repeats) {
+    QApplication::setActiveWindow(widgetOf(window));
+    QWidget* const focused = QApplication::focusWidget();
+    const QtKey qtKey = qtKeyOf(key, {});
+    QTest::keyPress(focused, qtKey.key, qtKey.modifiers);
+    const QString text = key == vk::Space ? QStringLiteral(" ") : QString();
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent again(QEvent::KeyPress, qtKey.key, qtKey.modifiers, text, true);
+        QApplication::sendEvent(focused, &again);
+    }
+    QTest::keyRelease(focused, qtKey.key, qtKey.modifiers);
+}
 
 void type(Form& window, const std::string& text) {
     QApplication::setActiveWindow(widgetOf(window));
