@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Boxes.h"
+#include "InputBox.h"
+
+#include <functional>
 
 #include <string>
 
@@ -15,5 +18,13 @@ void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& des
 
 // The test's observer of every box (setBoxObserver).
 const BoxObserver& boxObserver();
+
+// Hands a box that is open on the screen, as the backend read it, to the test's observer, when
+// there is one, and closes it (as its button, or Abbrechen, would) if the observer left it open.
+// Returns whether an observer saw it.
+bool letObserverSee(const ShownBox& box, const std::function<bool()>& isOpen,
+                    const std::function<void()>& close);
+bool letObserverSee(const ShownInputBox& box, const std::function<bool()>& isOpen,
+                    const std::function<void()>& cancel);
 
 } // namespace tk

@@ -20,6 +20,20 @@ const BoxObserver& boxObserver() {
     return observerSlot();
 }
 
+// A copy of the observer runs, so that it may set another one while it looks at the box.
+bool letObserverSee(const ShownBox& box, const std::function<bool()>& isOpen,
+                    const std::function<void()>& close) {
+    const BoxObserver observer = boxObserver();
+    if (!observer) {
+        return false;
+    }
+    observer(box);
+    if (isOpen()) {
+        close();
+    }
+    return true;
+}
+
 BoxObserver setBoxObserver(BoxObserver observer) {
     return std::exchange(observerSlot(), std::move(observer));
 }

@@ -48,6 +48,11 @@ protected:
     void attach(std::unique_ptr<NativeControl> native);
 
 private:
+    // Hands a text that changed to the platform, which tells a screen reader; each backend
+    // defines them.
+    void applyAccessibleName(const std::string& name);
+    void applyAccessibleDescription(const std::string& description);
+
     std::unique_ptr<NativeControl> native_;
 };
 

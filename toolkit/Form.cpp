@@ -3,6 +3,7 @@
 #include "Handlers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tk {
 
@@ -19,6 +20,33 @@ std::vector<Control*> Form::tabChain() const {
         }
     }
     return chain;
+}
+
+Control* Form::nextInTabChain(const Control& from, bool forward) const {
+    std::vector<Control*> chain = tabChain();
+    if (!forward) {
+        std::reverse(chain.begin(), chain.end());
+    }
+    const auto at = std::find(chain.begin(), chain.end(), &from);
+    if (at == chain.end()) {
+        return nullptr;
+    }
+    const auto takesFocus = [](const Control* control) {
+        return control->visible() && control->focusable();
+    };
+    auto next = std::find_if(std::next(at), chain.end(), takesFocus);
+    if (next == chain.end()) {
+        next = std::find_if(chain.begin(), at, takesFocus);
+    }
+    return next != at ? *next : nullptr;
+}
+
+bool Form::moveFocusOn(const Control& from, bool forward) {
+    Control* const next = nextInTabChain(from, forward);
+    if (next != nullptr) {
+        next->setFocus();
+    }
+    return next != nullptr;
 }
 
 Size Form::sizeOfControls() const {

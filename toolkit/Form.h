@@ -47,6 +47,12 @@ public:
     // were created, and from the last back to the first; Shift+Tab goes it backwards. Each
     // control that is hidden or takes no focus is passed over.
     std::vector<Control*> tabChain() const;
+    // The control that Tab (forward) or Shift+Tab moves the focus to from `from`: the next one of
+    // tabChain() that is shown and takes the focus, round the end; none when `from` is not in
+    // the chain or no other control can take the focus.
+    Control* nextInTabChain(const Control& from, bool forward) const;
+    // Gives that control the focus; returns whether there was one.
+    bool moveFocusOn(const Control& from, bool forward);
 
     // The client size the visible controls need: their right-most and bottom-most edges.
     Size sizeOfControls() const;

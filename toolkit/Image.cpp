@@ -1,5 +1,8 @@
 #include "Image.h"
 
+#include "Handlers.h"
+#include "PictureClick.h"
+
 namespace tk {
 
 void Image::loadPicture(const std::string& fileName) {
@@ -20,6 +23,16 @@ Canvas& Image::canvas() {
         hasPicture_ = true;
     }
     return canvas_;
+}
+
+void Image::click() {
+    if (onClick) {
+        runHandler([this] { onClick(this); });
+    }
+}
+
+bool PictureClick::pressedOn(const Control* control) const {
+    return pressed_ != nullptr && static_cast<const Control*>(pressed_) == control;
 }
 
 } // namespace tk

@@ -31,7 +31,9 @@ public:
     const Bitmap& picture() const { return picture_; }
     bool hasPicture() const { return hasPicture_; }
 
-    // A press and a release of the left button, both on the image.
+    // What a click does: runs onClick. A click is a press and a release of the left button, both
+    // on the image (PictureClick.h).
+    void click();
     NotifyEvent onClick;
 
 private:

@@ -1,5 +1,7 @@
 #include "InputBox.h"
 
+#include "BoxWindow.h"
+
 #include <utility>
 
 namespace tk {
@@ -15,6 +17,19 @@ InputBoxObserver& observerSlot() {
 
 const InputBoxObserver& inputBoxObserver() {
     return observerSlot();
+}
+
+bool letObserverSee(const ShownInputBox& box, const std::function<bool()>& isOpen,
+                    const std::function<void()>& cancel) {
+    const InputBoxObserver observer = inputBoxObserver();
+    if (!observer) {
+        return false;
+    }
+    observer(box);
+    if (isOpen()) {
+        cancel();
+    }
+    return true;
 }
 
 InputBoxObserver setInputBoxObserver(InputBoxObserver observer) {

@@ -18,6 +18,11 @@ public:
 
     // Nothing is told for empty news; the same news again is told again.
     void announce(const std::string& news);
+
+private:
+    // Has the platform tell a screen reader the news, which is the description already; each
+    // backend defines it.
+    void tellScreenReader(const std::string& news);
 };
 
 } // namespace tk

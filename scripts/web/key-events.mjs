@@ -87,5 +87,8 @@ export function keyEvents(command) {
   const held = heldModifiers(command);
   const downs = held.map((modifier, i) => modifierEvent('rawKeyDown', modifier, held.slice(0, i + 1)));
   const ups = held.map((modifier, i) => modifierEvent('keyUp', modifier, held.slice(0, i))).reverse();
-  return [...downs, down, { ...common, type: 'keyUp' }, ...ups];
+  // A key held down goes down again as often as it repeats, each time marked as a repeat.
+  const repeats = Number.isInteger(command.repeats) ? command.repeats : 0;
+  const again = Array.from({ length: repeats }, () => ({ ...down, autoRepeat: true }));
+  return [...downs, down, ...again, { ...common, type: 'keyUp' }, ...ups];
 }

@@ -219,4 +219,79 @@ TEST(MessageBox, GivesTheFocusBackWhereItWas) {
     EXPECT_EQ(tk::testing::focusedControl(window), second);
 }
 
+// A window with a button and a memo, and a box that comes over it.
+class WindowWithABox : public testing::Test {
+protected:
+    WindowWithABox() {
+        window_.setClientSize(160, 60);
+        button_->setBounds(0, 0, 80, 25);
+        memo_->setBounds(80, 0, 80, 60);
+        window_.setTabOrder({button_, memo_});
+        tk::testing::showActive(window_);
+    }
+
+    tk::Form window_;
+    tk::Button* button_ = window_.add<tk::Button>();
+    tk::Memo* memo_ = window_.add<tk::Memo>();
+};
+
+struct CloseCase {
+    const char* name;
+    void (*close)(const tk::ShownBox& box);
+
+    friend void PrintTo(const CloseCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ClosingBox : public WindowWithABox, public testing::WithParamInterface<CloseCase> {};
+
+// Closed by a key or by a click, the box gives the focus back to the control that had it.
+TEST_P(ClosingBox, GivesTheFocusBackToTheControlThatHadIt) {
+    for (tk::Control* control :
+         {static_cast<tk::Control*>(button_), static_cast<tk::Control*>(memo_)}) {
+        control->setFocus();
+        tk::testing::processEvents();
+        bool closed = false;
+        BoxLog log([&closed, close = GetParam().close](const tk::ShownBox& box) {
+            close(box);
+            closed = !tk::testing::boxIsOpen(box);
+        });
+        tk::showMessageBox("Es ist noch eine 2 hinzuzufügen");
+        tk::testing::processEvents();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(log.boxes().size(), 1U);
+        EXPECT_EQ(tk::testing::focusedControl(window_), control);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ClosingBox,
+    testing::Values(
+        CloseCase{"Return",
+                  [](const tk::ShownBox& box) { tk::testing::pressInBox(box, tk::vk::Return); }},
+        CloseCase{"Escape",
+                  [](const tk::ShownBox& box) { tk::testing::pressInBox(box, tk::vk::Escape); }},
+        CloseCase{"Space",
+                  [](const tk::ShownBox& box) { tk::testing::pressInBox(box, tk::vk::Space); }},
+        CloseCase{"Click", [](const tk::ShownBox& box) { tk::testing::clickBoxButton(box); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A box raised by a key on the button (F1), closed with Return: the next key goes to the
+// button again, as a person typing on would expect.
+TEST_F(WindowWithABox, KeysGoOnToTheButtonAfterABoxItsKeyRaised) {
+    int clicks = 0;
+    button_->onClick = [&clicks](tk::Control*) { ++clicks; };
+    button_->onKeyDown = [](tk::Control*, tk::KeyCode& key, tk::ShiftState) {
+        if (key == tk::vk::F1) {
+            tk::showMessageBox("HILFE");
+        }
+    };
+    BoxLog log([](const tk::ShownBox& box) { tk::testing::pressInBox(box, tk::vk::Return); });
+    button_->setFocus();
+    tk::testing::processEvents();
+    tk::testing::press(window_, tk::vk::F1);
+    tk::testing::press(window_, tk::vk::Space);
+    EXPECT_EQ(log.boxes().size(), 1U);
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace

@@ -73,32 +73,54 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClickingKey,
                                          KeyCase{"F1", tk::vk::F1, {}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class HeldKey : public ButtonKeys, public testing::WithParamInterface<tk::KeyCode> {};
+
+// A key held down clicks once: its repeats do nothing.
+TEST_P(HeldKey, ClicksTheButtonOnce) {
+    tk::testing::pressHeld(window_, GetParam(), 3);
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(sender_, first_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, testing::Values(tk::vk::Return, tk::vk::Space));
+
 struct FocusCase {
     const char* name;
     tk::KeyCode key;
-    int from; // 0 first button, 1 second button
-    int to;   // 0 first, 1 second, 2 memo
+    tk::ShiftState shift;
+    int from; // 0 first button, 1 second button, 2 memo
+    int to;
 
     friend void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class FocusKey : public ButtonKeys, public testing::WithParamInterface<FocusCase> {};
 
-TEST_P(FocusKey, MovesTheFocusFromAButton) {
+TEST_P(FocusKey, MovesTheFocusAlongTheTabOrder) {
     tk::Control* controls[] = {first_, second_, memo_};
     controls[GetParam().from]->setFocus();
-    press(window_, GetParam().key);
+    press(window_, GetParam().key, GetParam().shift);
     EXPECT_EQ(tk::testing::focusedControl(window_), controls[GetParam().to]);
     EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(memo_->text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FocusKey,
-                         testing::Values(FocusCase{"RightToNext", tk::vk::Right, 0, 1},
-                                         FocusCase{"DownToNext", tk::vk::Down, 1, 2},
-                                         FocusCase{"LeftToPrevious", tk::vk::Left, 1, 0},
-                                         FocusCase{"UpToPrevious", tk::vk::Up, 1, 0},
-                                         FocusCase{"TabToNext", tk::vk::Tab, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FocusKey,
+    testing::Values(FocusCase{"RightToNext", tk::vk::Right, {}, 0, 1},
+                    FocusCase{"DownToNext", tk::vk::Down, {}, 1, 2},
+                    FocusCase{"LeftToPrevious", tk::vk::Left, {}, 1, 0},
+                    FocusCase{"UpToPrevious", tk::vk::Up, {}, 1, 0},
+                    FocusCase{"TabToNext", tk::vk::Tab, {}, 0, 1},
+                    FocusCase{"TabFromTheMemoRoundToTheFirst", tk::vk::Tab, {}, 2, 0},
+                    FocusCase{"ShiftTabFromTheMemo", tk::vk::Tab, {.shift = true}, 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonKeys, AnArrowPassesOverAButtonThatTakesNoFocus) {
+    second_->setFocusable(false);
+    press(window_, tk::vk::Right);
+    EXPECT_EQ(tk::testing::focusedControl(window_), memo_);
+}
 
 struct KeyDownCase {
     const char* name;
@@ -110,24 +132,32 @@ struct KeyDownCase {
 
 class KeyDown : public ButtonKeys, public testing::WithParamInterface<KeyDownCase> {};
 
+// On the button and on the memo alike.
 TEST_P(KeyDown, HandsOnTheVirtualKeyCodeAndTheModifiers) {
     const KeyDownCase& row = GetParam();
-    std::vector<std::pair<tk::KeyCode, tk::ShiftState>> seen;
-    first_->onKeyDown = [&](tk::Control* sender, tk::KeyCode& key, tk::ShiftState shift) {
-        EXPECT_EQ(sender, first_);
-        seen.emplace_back(key, shift);
-    };
-    press(window_, row.key, row.shift);
-    // The modifier keys themselves went down first, each with its own code.
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().first, row.key);
-    EXPECT_EQ(seen.back().second, row.shift);
-    const auto isModifierKey = [](const auto& down) {
-        return down.first == tk::vk::Shift || down.first == tk::vk::Control ||
-               down.first == tk::vk::Alt;
-    };
-    EXPECT_TRUE(std::all_of(seen.begin(), seen.end() - 1, isModifierKey));
-    EXPECT_EQ(seen.size() - 1, row.shift.shift + row.shift.ctrl + row.shift.alt);
+    for (tk::Control* control :
+         {static_cast<tk::Control*>(first_), static_cast<tk::Control*>(memo_)}) {
+        std::vector<std::pair<tk::KeyCode, tk::ShiftState>> seen;
+        const tk::KeyDownEvent record = [&](tk::Control* sender, tk::KeyCode& key,
+                                            tk::ShiftState shift) {
+            EXPECT_EQ(sender, control);
+            seen.emplace_back(key, shift);
+        };
+        first_->onKeyDown = record;
+        memo_->onKeyDown = record;
+        control->setFocus();
+        press(window_, row.key, row.shift);
+        // The modifier keys themselves went down first, each with its own code.
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().first, row.key);
+        EXPECT_EQ(seen.back().second, row.shift);
+        const auto isModifierKey = [](const auto& down) {
+            return down.first == tk::vk::Shift || down.first == tk::vk::Control ||
+                   down.first == tk::vk::Alt;
+        };
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end() - 1, isModifierKey));
+        EXPECT_EQ(seen.size() - 1, row.shift.shift + row.shift.ctrl + row.shift.alt);
+    }
 }
 
 // The codes written out as numbers: they are the platform's virtual keys, whatever the layout.
@@ -137,9 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyDownCase{"ShiftF1", 112, {.shift = true}},
                     KeyDownCase{"CtrlAltF2", 113, {.alt = true, .ctrl = true}},
                     KeyDownCase{"AllThreeF1", 112, {.shift = true, .alt = true, .ctrl = true}},
-                    KeyDownCase{"F12", 123, {}}, KeyDownCase{"LetterQ", 'Q', {}},
-                    KeyDownCase{"Digit7", '7', {}}, KeyDownCase{"Keypad7", 103, {}},
-                    KeyDownCase{"Escape", 27, {}}, KeyDownCase{"Space", 32, {}}),
+                    KeyDownCase{"AltF1", 112, {.alt = true}}, KeyDownCase{"Digit3", '3', {}},
+                    KeyDownCase{"Keypad6", 102, {}}, KeyDownCase{"F12", 123, {}},
+                    KeyDownCase{"LetterQ", 'Q', {}}, KeyDownCase{"Digit7", '7', {}},
+                    KeyDownCase{"Keypad7", 103, {}}, KeyDownCase{"Escape", 27, {}},
+                    KeyDownCase{"Space", 32, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonKeys, KeyDownRunsBeforeTheButtonHandlesTheKey) {

@@ -86,6 +86,10 @@ TEST(Form, FirstControlOfTheTabOrderHasTheFocusAndTabSkipsHiddenControls) {
     EXPECT_EQ(tk::testing::focusedControl(form), form.memo);
     tk::testing::press(form, tk::vk::Tab);
     EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
+    tk::testing::press(form, tk::vk::Tab, {.shift = true});
+    EXPECT_EQ(tk::testing::focusedControl(form), form.memo);
+    tk::testing::press(form, tk::vk::Tab, {.shift = true});
+    EXPECT_EQ(tk::testing::focusedControl(form), form.wide);
     tk::testing::press(form, tk::vk::Right);
     EXPECT_EQ(tk::testing::focusedControl(form), form.memo);
     tk::testing::press(form, tk::vk::Tab, {.shift = true});

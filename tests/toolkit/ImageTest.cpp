@@ -166,10 +166,22 @@ TEST_P(ImageClick, IsAPressAndReleaseOfTheLeftButtonOnTheImage) {
     }
 }
 
+TEST_F(ImageControl, EveryClickInARowIsAClick) {
+    int clicks = 0;
+    image_->onClick = [&clicks](tk::Control*) { ++clicks; };
+    tk::testing::showActive(window_);
+    for (int i = 0; i < 5; ++i) {
+        tk::testing::click(*image_);
+    }
+    EXPECT_EQ(clicks, 5);
+}
+
 using tk::testing::MouseButton;
 INSTANTIATE_TEST_SUITE_P(
     Mouse, ImageClick,
     testing::Values(ClickCase{"LeftInside", MouseButton::Left, {5, 5}, {6, 6}, 1},
+                    ClickCase{
+                        "ReleasedElsewhereOnTheImage", MouseButton::Left, {5, 5}, {25, 15}, 1},
                     ClickCase{"ReleasedOutside", MouseButton::Left, {5, 5}, {50, 5}, 0},
                     ClickCase{"RightButton", MouseButton::Right, {5, 5}, {5, 5}, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -44,6 +44,21 @@ TEST_F(MemoBox, EachAddedLineIsFollowedByCarriageReturnAndLineFeed) {
     EXPECT_EQ(memo_->text(), "3\r\n12\r\n18\r\n");
 }
 
+TEST_F(MemoBox, SetLinesEndsEachLineWithALineBreak) {
+    memo_->setLines({"Wert: 15"});
+    EXPECT_EQ(memo_->text(), "Wert: 15\r\n");
+    memo_->setLines({"Memo", "1"});
+    EXPECT_EQ(memo_->text(), "Memo\r\n1\r\n");
+}
+
+TEST_F(MemoBox, TypedLineBreaksAreCarriageReturnAndLineFeed) {
+    memo_->clear();
+    tk::testing::type(window_, "12");
+    press(tk::vk::Return);
+    tk::testing::type(window_, "Zä");
+    EXPECT_EQ(memo_->text(), "12\r\nZä");
+}
+
 TEST_F(MemoBox, LineAddedAfterTypedTextStartsOnANewLine) {
     memo_->clear();
     tk::testing::type(window_, "ab");
@@ -87,6 +102,23 @@ TEST_F(MemoBox, KeyDownSeesEveryKeyAndOtherKeysStillType) {
     press('X');
     EXPECT_EQ(seen, (std::vector<tk::KeyCode>{tk::vk::Shift, tk::vk::F2, 'X'}));
     EXPECT_EQ(memo_->text(), "x");
+}
+
+TEST_F(MemoBox, TabSetToNoneInKeyDownLeavesTheFocusInTheMemo) {
+    memo_->onKeyDown = [](tk::Control*, tk::KeyCode& key, tk::ShiftState) { key = tk::vk::None; };
+    press(tk::vk::Tab);
+    EXPECT_EQ(tk::testing::focusedControl(window_), memo_);
+}
+
+TEST_F(MemoBox, KeySetToNoneInKeyDownTypesNothing) {
+    if (!tk::testing::keyDownHandlerKeepsCharactersFromTextBox()) {
+        GTEST_SKIP() << "the browser's text box types a key before the program's handler runs";
+    }
+    memo_->onKeyDown = [](tk::Control*, tk::KeyCode& key, tk::ShiftState) { key = tk::vk::None; };
+    memo_->clear();
+    press('7');
+    press('A');
+    EXPECT_EQ(memo_->text(), "");
 }
 
 TEST_F(MemoBox, DigitsAreText) {

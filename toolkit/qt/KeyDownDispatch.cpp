@@ -1,24 +1,26 @@
 #include "KeyDownDispatch.h"
 
-#include "Handlers.h"
+#include "KeyDown.h"
 #include "QtKeys.h"
 
 namespace tk {
 
 bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, QKeyEvent& event) {
-    if (!handler) {
+    if (keyDownReachesControl(control, handler, keyCodeOf(event),
+                              shiftStateOf(event.modifiers()))) {
         return true;
     }
-    const KeyCode pressed = keyCodeOf(event);
-    KeyCode key = pressed;
-    const ShiftState shift = shiftStateOf(event.modifiers());
-    const bool ran = runHandler([&] { handler(control, key, shift); });
-    const bool swallowed = pressed != vk::None && key == vk::None;
-    if (!ran || swallowed) {
-        event.accept();
+    event.accept();
+    return false;
+}
+
+bool isTabGoingDown(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
         return false;
     }
-    return true;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    return tab && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
 } // namespace tk

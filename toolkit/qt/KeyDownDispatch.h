@@ -11,4 +11,8 @@ namespace tk {
 // failed, nor when it set the key to vk::None.
 bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, QKeyEvent& event);
 
+// Tab or Shift+Tab going down: Qt moves the focus before the control's key handling sees the
+// key, so a control hands it to its key-down handler from its event() first.
+bool isTabGoingDown(const QEvent& event);
+
 } // namespace tk

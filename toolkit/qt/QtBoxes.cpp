@@ -86,15 +86,10 @@ protected:
 
 private:
     void letObserverSee() {
-        const BoxObserver observer = boxObserver();
-        if (!observer) {
-            return;
-        }
         NativeBox native{*this};
-        observer(ShownBox{toUtf8(accessibleDescription()), native});
-        if (isVisible()) {
-            accept();
-        }
+        tk::letObserverSee(
+            ShownBox{toUtf8(accessibleDescription()), native}, [this] { return isVisible(); },
+            [this] { accept(); });
     }
 };
 

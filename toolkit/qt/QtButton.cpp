@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "ButtonKeys.h"
 #include "Form.h"
 #include "Handlers.h"
 #include "KeyDownDispatch.h"
@@ -12,10 +13,6 @@
 namespace tk {
 
 namespace {
-
-bool isEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
 
 class ButtonWidget : public QPushButton {
 public:
@@ -31,28 +28,37 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (isTabGoingDown(*event) &&
+            !keyDownReachesControl(&button_, button_.onKeyDown, static_cast<QKeyEvent&>(*event))) {
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (!keyDownReachesControl(&button_, button_.onKeyDown, *event)) {
             return;
         }
-        if (isEnter(*event) && shiftStateOf(event->modifiers()).none()) {
+        const ButtonKey action = buttonKeyDown(keyCodeOf(*event), shiftStateOf(event->modifiers()),
+                                               event->isAutoRepeat());
+        switch (action) {
+        case ButtonKey::Click:
             event->accept();
             click();
             return;
-        }
-        switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
+        case ButtonKey::Nothing:
             event->accept();
-            focusNextPrevChild(true);
             return;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
+        case ButtonKey::FocusNext:
+        case ButtonKey::FocusPrevious:
             event->accept();
-            focusNextPrevChild(false);
+            focusNextPrevChild(action == ButtonKey::FocusNext);
             return;
-        default:
+        case ButtonKey::PressSpace:
+        case ButtonKey::NotTheButtons:
             QPushButton::keyPressEvent(event);
+            return;
         }
     }
 

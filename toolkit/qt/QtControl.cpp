@@ -49,19 +49,13 @@ void Control::setFocus() {
     native_->widget->setFocus(Qt::TabFocusReason);
 }
 
-// Qt tells a screen reader of every name or description set, so an unchanged one is left alone.
-void Control::setAccessibleName(const std::string& name) {
-    const QString text = toQString(name);
-    if (native_->widget->accessibleName() != text) {
-        native_->widget->setAccessibleName(text);
-    }
+// Qt tells a screen reader of every name or description set, so only a changed one comes here.
+void Control::applyAccessibleName(const std::string& name) {
+    native_->widget->setAccessibleName(toQString(name));
 }
 
-void Control::setAccessibleDescription(const std::string& description) {
-    const QString text = toQString(description);
-    if (native_->widget->accessibleDescription() != text) {
-        native_->widget->setAccessibleDescription(text);
-    }
+void Control::applyAccessibleDescription(const std::string& description) {
+    native_->widget->setAccessibleDescription(toQString(description));
 }
 
 std::string Control::accessibleName() const {

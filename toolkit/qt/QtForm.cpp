@@ -11,8 +11,33 @@
 
 namespace tk {
 
+namespace {
+
+// Tab, Shift+Tab and the button's arrows reach the window as a step along its focus chain; the
+// window takes that step along the form's own round (Form::nextInTabChain).
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form& form)
+        : form_(form) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const Control* const focused = form_.focusedControl();
+        if (focused != nullptr) {
+            form_.moveFocusOn(*focused, next);
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+
+private:
+    Form& form_;
+};
+
+} // namespace
+
 Form::Form() {
-    auto* window = new QWidget;
+    auto* window = new FormWidget(*this);
     window->setFont(windowFont());
     // A screen reader sees the form as a window named by its caption, not as a bare widget.
     setAccessibleRole(*window, QAccessible::Window);
@@ -53,8 +78,8 @@ Size Form::clientSize() const {
     return {size.width(), size.height()};
 }
 
-// Qt's focus chain is the order of creation until it is set, here to the whole round of Tab,
-// so that a control left out of the tab order follows it wherever it was created.
+// Qt's focus chain is the order of creation until it is set, here to the whole round of Tab, for
+// a step taken while no control of the form has the focus.
 void Form::applyTabOrder() {
     const std::vector<Control*> chain = tabChain();
     for (std::size_t i = 1; i < chain.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "Image.h"
 
 #include "Form.h"
-#include "Handlers.h"
 #include "NativeControl.h"
+#include "PictureClick.h"
 #include "QtAccessibility.h"
 
 #include <QImage>
@@ -38,22 +38,20 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
+        click_.press(event->button() == Qt::LeftButton ? &image_ : nullptr);
     }
 
-    // A click is a press and a release of the left button, both on the image.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                             rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (clicked && image_.onClick) {
-            runHandler([this] { image_.onClick(&image_); });
+        const bool onImage =
+            event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        if (Image* const clicked = click_.release(onImage ? &image_ : nullptr)) {
+            clicked->click();
         }
     }
 
 private:
     Image& image_;
-    bool pressed_ = false;
+    PictureClick click_;
 };
 
 } // namespace

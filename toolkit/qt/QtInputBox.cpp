@@ -1,5 +1,6 @@
 #include "InputDialog.h"
 
+#include "BoxWindow.h"
 #include "FocusReturn.h"
 #include "MainWindow.h"
 #include "NativeBox.h"
@@ -138,19 +139,14 @@ void InputDialog::showEvent(QShowEvent* event) {
 }
 
 void InputDialog::letObserverSee() {
-    const InputBoxObserver observer = inputBoxObserver();
-    if (!observer) {
-        return;
-    }
     std::vector<InputField> fields;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         fields.push_back({toUtf8(labels_[i]->text().remove(u'&')), toUtf8(edits_[i]->text())});
     }
     NativeInputBox native{*this};
-    observer(ShownInputBox{toUtf8(windowTitle()), fields, native});
-    if (isVisible()) {
-        reject();
-    }
+    tk::letObserverSee(
+        ShownInputBox{toUtf8(windowTitle()), fields, native}, [this] { return isVisible(); },
+        [this] { reject(); });
 }
 
 std::optional<std::vector<std::string>> showInputBox(const std::string& title,

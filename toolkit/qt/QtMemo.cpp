@@ -4,6 +4,7 @@
 #include "KeyDownDispatch.h"
 #include "NativeControl.h"
 #include "QtColor.h"
+#include "TextLines.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -32,6 +33,14 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (isTabGoingDown(*event) &&
+            !keyDownReachesControl(&memo_, memo_.onKeyDown, static_cast<QKeyEvent&>(*event))) {
+            return true;
+        }
+        return QPlainTextEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (keyDownReachesControl(&memo_, memo_.onKeyDown, *event)) {
             QPlainTextEdit::keyPressEvent(event);
@@ -44,10 +53,6 @@ private:
 
 QPlainTextEdit& editOf(const Memo& memo) {
     return static_cast<QPlainTextEdit&>(*widgetOf(memo));
-}
-
-std::string withCrLf(QString text) {
-    return toUtf8(text.replace(u'\n', QStringLiteral("\r\n")));
 }
 
 } // namespace
@@ -65,8 +70,7 @@ void Memo::addLine(const std::string& line) {
     QTextDocument* const document = editOf(*this).document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    const bool lastLineOpen = !document->lastBlock().text().isEmpty();
-    cursor.insertText((lastLineOpen ? QStringLiteral("\n") : QString()) + toQString(line) + u'\n');
+    cursor.insertText(toQString(memoLineAfter(toUtf8(document->lastBlock().text()), line)));
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {
@@ -77,13 +81,13 @@ void Memo::setLines(const std::vector<std::string>& lines) {
 }
 
 std::string Memo::text() const {
-    return withCrLf(editOf(*this).toPlainText());
+    return withCrLf(toUtf8(editOf(*this).toPlainText()));
 }
 
 // Qt separates the paragraphs of a selection with U+2029.
 std::string Memo::selectedText() const {
-    return withCrLf(
-        editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    return withCrLf(toUtf8(
+        editOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n')));
 }
 
 void Memo::setColor(Color color) {

@@ -24,12 +24,8 @@ Notification::Notification(Form& owner) {
     attach(std::make_unique<NativeControl>(widget, Qt::NoFocus));
 }
 
-void Notification::announce(const std::string& news) {
-    if (news.empty()) {
-        return;
-    }
-    setAccessibleDescription(news);
-    // Qt tells the bridge that the widget came up; the widget itself stays hidden.
+// Qt tells the bridge that the widget came up; the widget itself stays hidden.
+void Notification::tellScreenReader(const std::string& /*news*/) {
     QAccessibleEvent cameUp(widgetOf(*this), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&cameUp);
 }

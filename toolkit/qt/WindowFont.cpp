@@ -1,5 +1,7 @@
 #include "WindowFont.h"
 
+#include "WindowFontFace.h"
+
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -8,15 +10,14 @@ namespace tk {
 
 namespace {
 
-constexpr int EightPointsAt96Dpi = 11;
-
 // The one family the window uses, looked up once: a family that is not installed would send
 // every font of the window through the platform's search for a substitute. Asking for the
 // styles of one family reads only that family, where listing all of them reads every one.
 QString windowFontFamily() {
     static const QString Family = [] {
-        const QString wanted = QStringLiteral("MS Sans Serif");
-        return QFontDatabase::styles(wanted).isEmpty() ? QStringLiteral("DejaVu Sans") : wanted;
+        const QString wanted = QString::fromUtf8(WindowFontFamily);
+        return QFontDatabase::styles(wanted).isEmpty() ? QString::fromUtf8(WindowFontStandInOnLinux)
+                                                       : wanted;
     }();
     return Family;
 }
@@ -27,7 +28,7 @@ QFont windowFont() {
     QFont font;
     font.setFamilies(QStringList{windowFontFamily()});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(EightPointsAt96Dpi);
+    font.setPixelSize(WindowFontPixels);
     return font;
 }
 

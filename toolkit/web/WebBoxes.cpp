@@ -10,13 +10,10 @@ void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& des
     const std::string title = applicationTitle();
     const int box = tk_open_box(icon == BoxIcon::Error ? PageBoxIcon::Error : PageBoxIcon::None,
                                 title.c_str(), text.c_str(), description.c_str());
-    if (const BoxObserver& observer = boxObserver()) {
-        NativeBox native{box};
-        observer(ShownBox{description, native});
-        if (tk_box_is_open(box) != 0) {
-            tk_close_box(box);
-        }
-    }
+    NativeBox native{box};
+    letObserverSee(
+        ShownBox{description, native}, [box] { return tk_box_is_open(box) != 0; },
+        [box] { tk_close_box(box); });
     tk_wait_box_closed(box);
 }
 

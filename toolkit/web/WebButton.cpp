@@ -1,7 +1,9 @@
 #include "Button.h"
 
+#include "ButtonKeys.h"
 #include "Form.h"
 #include "Handlers.h"
+#include "KeyDown.h"
 #include "NativeControl.h"
 #include "PageText.h"
 #include "WebCalls.h"
@@ -13,34 +15,32 @@ namespace tk {
 
 namespace {
 
-// The page leaves these keys of a button to the program (PageButtonKey), which gives them their
-// desktop meaning after the key-down handler has had them. Space clicks when it goes up again on
-// the button, and only if the button had it going down.
+// The page leaves the button's keys (ButtonKeys.h, PageButtonKey) and Tab to the program, which
+// gives them their desktop meaning after the key-down handler has had them. The page holds no
+// repeat of Enter or Space for a button.
 void handleKey(Button& button, bool& spaceDown, KeyCode key, ShiftState shift) {
     if (!keyDownReachesControl(&button, button.onKeyDown, key, shift)) {
         return;
     }
-    switch (key) {
-    case vk::Return:
-        if (shift.none()) {
-            button.click();
-        }
+    Form& form = *button.native().owner;
+    if (key == vk::Tab) {
+        form.moveFocusOn(button, !shift.shift);
         return;
-    case vk::Space:
+    }
+    const ButtonKey action = buttonKeyDown(key, shift, false);
+    switch (action) {
+    case ButtonKey::Click:
+        button.click();
+        return;
+    case ButtonKey::PressSpace:
         spaceDown = true;
         return;
-    case vk::Right:
-    case vk::Down:
-        moveFocus(button, true);
+    case ButtonKey::FocusNext:
+    case ButtonKey::FocusPrevious:
+        form.moveFocusOn(button, action == ButtonKey::FocusNext);
         return;
-    case vk::Left:
-    case vk::Up:
-        moveFocus(button, false);
-        return;
-    case vk::Tab:
-        moveFocus(button, !shift.shift);
-        return;
-    default:
+    case ButtonKey::Nothing:
+    case ButtonKey::NotTheButtons:
         return;
     }
 }
@@ -54,6 +54,7 @@ Button::Button(Form& owner) {
                       [this](KeyCode key, ShiftState shift) {
                           handleKey(*this, native().spaceDown, key, shift);
                       },
+                      // Space clicks when it comes up on the button, if it went down there.
                       [this](KeyCode key) {
                           if (key == vk::Space && std::exchange(native().spaceDown, false)) {
                               click();

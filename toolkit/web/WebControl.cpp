@@ -55,18 +55,14 @@ void Control::setFocus() {
     }
 }
 
-void Control::setAccessibleName(const std::string& name) {
-    if (native_->name != name) {
-        native_->name = name;
-        tk_set_name(native_->handle, name.c_str());
-    }
+void Control::applyAccessibleName(const std::string& name) {
+    native_->name = name;
+    tk_set_name(native_->handle, name.c_str());
 }
 
-void Control::setAccessibleDescription(const std::string& description) {
-    if (native_->description != description) {
-        native_->description = description;
-        tk_set_description(native_->handle, description.c_str());
-    }
+void Control::applyAccessibleDescription(const std::string& description) {
+    native_->description = description;
+    tk_set_description(native_->handle, description.c_str());
 }
 
 std::string Control::accessibleName() const {

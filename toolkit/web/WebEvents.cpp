@@ -1,14 +1,9 @@
 #include "WebEvents.h"
 
-#include "Form.h"
-#include "Handlers.h"
-#include "NativeControl.h"
 #include "WebCalls.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace tk {
 
@@ -61,42 +56,6 @@ void runMessageLoop() {
         if (tk_wait_event(&event) != 0) {
             runEvent(event);
         }
-    }
-}
-
-bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, KeyCode key,
-                           ShiftState shift) {
-    if (!handler) {
-        return true;
-    }
-    const KeyCode pressed = key;
-    const bool ran = runHandler([&] { handler(control, key, shift); });
-    const bool swallowed = pressed != vk::None && key == vk::None;
-    return ran && !swallowed;
-}
-
-void moveFocus(const Control& from, bool forward) {
-    const Form* const form = from.native().owner;
-    if (form == nullptr) {
-        return;
-    }
-    std::vector<Control*> order = form->tabChain();
-    if (!forward) {
-        std::reverse(order.begin(), order.end());
-    }
-    const auto at = std::find(order.begin(), order.end(), &from);
-    if (at == order.end()) {
-        return;
-    }
-    const auto takesFocus = [](const Control* control) {
-        return control->visible() && control->focusable();
-    };
-    auto next = std::find_if(std::next(at), order.end(), takesFocus);
-    if (next == order.end()) {
-        next = std::find_if(order.begin(), at, takesFocus);
-    }
-    if (next != at) {
-        (*next)->setFocus();
     }
 }
 

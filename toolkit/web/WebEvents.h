@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Control.h"
-#include "Events.h"
 #include "KeyCodes.h"
 #include "PageNumbers.h"
 
@@ -24,15 +22,5 @@ void forgetEventTarget(int handle);
 void runEvent(const PageEvent& event);
 // The message loop: waits for every event and runs it, to the end of the page.
 [[noreturn]] void runMessageLoop();
-
-// Hands a key that went down on a control to its key-down handler first. Returns whether the
-// control should still handle the key: not when the handler failed, nor when it set the key to
-// vk::None.
-bool keyDownReachesControl(Control* control, const KeyDownEvent& handler, KeyCode key,
-                           ShiftState shift);
-
-// Moves the focus from the control to the next (or previous) one of its window's tab order that
-// can take it, round the end.
-void moveFocus(const Control& from, bool forward);
 
 } // namespace tk

@@ -1,7 +1,6 @@
 #include "Image.h"
 
 #include "Form.h"
-#include "Handlers.h"
 #include "NativeControl.h"
 #include "WebCalls.h"
 #include "WebEvents.h"
@@ -40,13 +39,8 @@ Image::Image(Form& owner)
     : canvas_(picture_, [this] { repaint(); }) {
     const int handle = tk_create_control(PageControl::Picture, handleOf(owner));
     attach(std::make_unique<NativeControl>(handle, &owner, false));
-    listenTo(handle, {[this] {
-                          if (onClick) {
-                              runHandler([this] { onClick(this); });
-                          }
-                      },
-                      {},
-                      {}});
+    // The browser's click is a press and a release on the same canvas already.
+    listenTo(handle, {[this] { click(); }, {}, {}});
 }
 
 // Read only: pixels shared with another picture (the six piles' backgrounds) stay shared.

@@ -1,5 +1,6 @@
 #include "InputBox.h"
 
+#include "BoxWindow.h"
 #include "NativeBox.h"
 #include "PageText.h"
 #include "WebCalls.h"
@@ -86,13 +87,11 @@ std::optional<std::vector<std::string>> showInputBox(const std::string& title,
                                                      const std::vector<InputField>& fields,
                                                      const InputCheck& check) {
     PageInputBox box(title, fields, check);
-    if (const InputBoxObserver& observer = inputBoxObserver()) {
-        NativeInputBox native{box.id(), fields.size(),
-                              [&box] { box.settle(tk_input_box_state(box.id())); }};
-        observer(ShownInputBox{title, fields, native});
-        if (box.open()) {
-            box.close();
-        }
+    NativeInputBox native{box.id(), fields.size(),
+                          [&box] { box.settle(tk_input_box_state(box.id())); }};
+    if (letObserverSee(
+            ShownInputBox{title, fields, native}, [&box] { return box.open(); },
+            [&box] { box.close(); })) {
         return box.taken();
     }
     while (box.open()) {

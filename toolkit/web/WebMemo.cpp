@@ -1,26 +1,16 @@
 #include "Memo.h"
 
 #include "Form.h"
+#include "KeyDown.h"
 #include "NativeControl.h"
 #include "PageText.h"
+#include "TextLines.h"
 #include "WebCalls.h"
 #include "WebEvents.h"
 
 namespace tk {
 
 namespace {
-
-std::string withCrLf(const std::string& text) {
-    std::string converted;
-    converted.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\n') {
-            converted += '\r';
-        }
-        converted += c;
-    }
-    return converted;
-}
 
 std::string valueOf(const Memo& memo) {
     return takePageText(tk_get_text(handleOf(memo)));
@@ -30,7 +20,7 @@ std::string valueOf(const Memo& memo) {
 // sees every key, and Tab moves the focus on.
 void handleKey(Memo& memo, KeyCode key, ShiftState shift) {
     if (keyDownReachesControl(&memo, memo.onKeyDown, key, shift) && key == vk::Tab) {
-        moveFocus(memo, !shift.shift);
+        memo.native().owner->moveFocusOn(memo, !shift.shift);
     }
 }
 
@@ -48,20 +38,12 @@ void Memo::clear() {
 }
 
 void Memo::addLine(const std::string& line) {
-    std::string value = valueOf(*this);
-    if (!value.empty() && value.back() != '\n') {
-        value += '\n';
-    }
-    value += line + '\n';
-    tk_set_text(handleOf(*this), value.c_str());
+    const std::string before = valueOf(*this);
+    tk_set_text(handleOf(*this), (before + memoLineAfter(before, line)).c_str());
 }
 
 void Memo::setLines(const std::vector<std::string>& lines) {
-    std::string value;
-    for (const std::string& line : lines) {
-        value += line + '\n';
-    }
-    tk_set_text(handleOf(*this), value.c_str());
+    tk_set_text(handleOf(*this), memoTextOf(lines).c_str());
 }
 
 std::string Memo::text() const {

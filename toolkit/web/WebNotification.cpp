@@ -12,11 +12,7 @@ Notification::Notification(Form& owner) {
                                            &owner, false));
 }
 
-void Notification::announce(const std::string& news) {
-    if (news.empty()) {
-        return;
-    }
-    setAccessibleDescription(news);
+void Notification::tellScreenReader(const std::string& news) {
     tk_announce(handleOf(*this), news.c_str());
 }
 

@@ -1,7 +1,6 @@
 #include "FormPictures.h"
 
 #include "Form.h"
-#include "Handlers.h"
 #include "Image.h"
 #include "Platform.h"
 
@@ -120,12 +119,23 @@ const NativeControl* pictureAt(const NativeControl& form, POINT at) {
     return nullptr;
 }
 
+namespace {
+
+Image* imageAt(const NativeControl& form, POINT at) {
+    const NativeControl* const image = pictureAt(form, at);
+    return image != nullptr ? static_cast<Image*>(image->control) : nullptr;
+}
+
+} // namespace
+
+// The form takes the mouse while the button is down on an image, so that it sees the release
+// wherever it falls.
 bool handlePictureClick(NativeControl& form, UINT message, LPARAM lParam) {
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_LBUTTONDOWN: {
-        const NativeControl* const image = pictureAt(form, at);
-        form.pressed = image != nullptr ? image->control : nullptr;
+        Image* const image = imageAt(form, at);
+        form.pictureClick.press(image);
         if (image == nullptr) {
             return false;
         }
@@ -133,24 +143,19 @@ bool handlePictureClick(NativeControl& form, UINT message, LPARAM lParam) {
         return true;
     }
     case WM_LBUTTONUP: {
-        Control* const pressed = form.pressed;
-        form.pressed = nullptr;
+        const bool pressing = form.pictureClick.pressing();
+        Image* const clicked = form.pictureClick.release(imageAt(form, at));
         if (GetCapture() == form.hwnd) {
             ReleaseCapture();
         }
-        const NativeControl* const image = pictureAt(form, at);
-        if (pressed == nullptr || image == nullptr || image->control != pressed) {
-            return pressed != nullptr;
+        if (clicked != nullptr) {
+            clicked->click();
         }
-        auto& clicked = static_cast<Image&>(*pressed);
-        if (clicked.onClick) {
-            runHandler([&clicked] { clicked.onClick(&clicked); });
-        }
-        return true;
+        return pressing;
     }
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != form.hwnd) {
-            form.pressed = nullptr;
+            form.pictureClick.cancel();
         }
         return false;
     default:

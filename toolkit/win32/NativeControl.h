@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "Control.h"
 #include "Geometry.h"
+#include "PictureClick.h"
 
 #include <windows.h>
 
@@ -51,12 +52,12 @@ struct NativeControl {
     Color color = White;
     HBRUSH brush = nullptr;
 
-    // A form: its window's dots per inch, font, focused control, the image the left button went
-    // down on, its notification while it has one, and client size.
+    // A form: its window's dots per inch, font, focused control, the click on its images under way,
+    // its notification while it has one, and client size.
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     HFONT font = nullptr;
     Control* focus = nullptr;
-    Control* pressed = nullptr;
+    PictureClick pictureClick;
     const NativeControl* notification = nullptr;
     Size clientSize;
     bool sized = false;

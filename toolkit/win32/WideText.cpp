@@ -30,16 +30,4 @@ std::string toUtf8(const std::wstring& text) {
     return toUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-std::wstring withCrLf(const std::wstring& text) {
-    std::wstring shown;
-    shown.reserve(text.size() + text.size() / 8);
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            shown += L'\r';
-        }
-        shown += c;
-    }
-    return shown;
-}
-
 } // namespace tk

@@ -9,7 +9,4 @@ std::wstring toWide(const std::string& text);
 std::string toUtf8(const std::wstring& text);
 std::string toUtf8(const wchar_t* text, int length);
 
-// Every line break ('\n') as carriage return + line feed, as Windows controls show them.
-std::wstring withCrLf(const std::wstring& text);
-
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "FocusReturn.h"
 #include "FormProcedure.h"
 #include "NativeBox.h"
+#include "TextLines.h"
 #include "WideText.h"
 
 #include <utility>
@@ -86,17 +87,15 @@ void CALLBACK letObserverSee(HWND /*hwnd*/, UINT /*message*/, UINT_PTR timer, DW
     if (watch == nullptr || IsWindow(watch->box) == FALSE) {
         return;
     }
-    const BoxObserver observer = boxObserver();
-    if (!observer) {
-        return;
-    }
     HWND box = watch->box;
     NativeBox native{box};
-    observer(ShownBox{watch->description, native});
-    if (IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE) {
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-    }
+    tk::letObserverSee(
+        ShownBox{watch->description, native},
+        [box] { return IsWindow(box) != FALSE && IsWindowVisible(box) != FALSE; },
+        [box] {
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+        });
 }
 
 LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
@@ -120,7 +119,7 @@ LRESULT CALLBACK watchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 void showBoxWindow(BoxIcon icon, const std::string& text, const std::string& description) {
     const FocusReturn focusReturn;
     BoxWatch watch;
-    const std::wstring shown = withCrLf(toWide(text));
+    const std::wstring shown = toWide(withCrLf(text));
     watch.description = description;
     BoxWatch* const outer = std::exchange(currentWatch(), &watch);
     watch.hook = SetWindowsHookExW(WH_CBT, watchBoxes, nullptr, GetCurrentThreadId());

@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "ButtonKeys.h"
 #include "ChildWindow.h"
 #include "Form.h"
 #include "Handlers.h"
@@ -14,27 +15,27 @@ Button& buttonOf(NativeControl& native) {
     return static_cast<Button&>(*native.control);
 }
 
-// Enter clicks only with no Shift, Ctrl or Alt held; the arrows move the focus along the tab
-// order. Space is the BUTTON class's own: pressed on key-down, clicked on key-up, so a Space
-// whose key-down the handler took never clicks.
-bool handleButtonKey(NativeControl& native, WPARAM key) {
-    switch (key) {
-    case VK_RETURN:
-        if (currentShiftState().none()) {
-            buttonOf(native).click();
-        }
+// The button's keys (ButtonKeys.h); Space is the BUTTON class's own: pressed on key-down, clicked
+// on key-up. Returns whether the key was handled here.
+bool handleButtonKey(NativeControl& native, WPARAM key, LPARAM keyData) {
+    constexpr LPARAM WasDown = LPARAM{1} << 30;
+    const ButtonKey action =
+        buttonKeyDown(static_cast<KeyCode>(key), currentShiftState(), (keyData & WasDown) != 0);
+    switch (action) {
+    case ButtonKey::Click:
+        buttonOf(native).click();
         return true;
-    case VK_RIGHT:
-    case VK_DOWN:
-        moveFocus(native, true);
+    case ButtonKey::Nothing:
         return true;
-    case VK_LEFT:
-    case VK_UP:
-        moveFocus(native, false);
+    case ButtonKey::FocusNext:
+    case ButtonKey::FocusPrevious:
+        native.form->moveFocusOn(*native.control, action == ButtonKey::FocusNext);
         return true;
-    default:
+    case ButtonKey::PressSpace:
+    case ButtonKey::NotTheButtons:
         return false;
     }
+    return false;
 }
 
 LRESULT CALLBACK buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -47,7 +48,7 @@ LRESULT CALLBACK buttonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
                              result)) {
         return result;
     }
-    if (message == WM_KEYDOWN && handleButtonKey(*native, wParam)) {
+    if (message == WM_KEYDOWN && handleButtonKey(*native, wParam, lParam)) {
         native->dropNextCharacter = true;
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "Clipboard.h"
 
 #include "FormProcedure.h"
+#include "TextLines.h"
 #include "WideText.h"
 
 #include <windows.h>
@@ -10,7 +11,7 @@
 namespace tk {
 
 void copyToClipboard(const std::string& text) {
-    const std::wstring wide = withCrLf(toWide(text));
+    const std::wstring wide = toWide(withCrLf(text));
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) {

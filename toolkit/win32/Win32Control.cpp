@@ -66,8 +66,8 @@ Control::~Control() {
         if (form.focus == this) {
             form.focus = nullptr;
         }
-        if (form.pressed == this) {
-            form.pressed = nullptr;
+        if (form.pictureClick.pressedOn(this)) {
+            form.pictureClick.cancel();
         }
         if (form.notification == native_.get()) {
             form.notification = nullptr;
@@ -183,19 +183,14 @@ void Control::setFocus() {
     }
 }
 
-// Only a text that really changed is announced to a screen reader.
-void Control::setAccessibleName(const std::string& name) {
-    if (native_->accessibleName != name) {
-        native_->accessibleName = name;
-        notifyScreenReader(EVENT_OBJECT_NAMECHANGE, *native_);
-    }
+void Control::applyAccessibleName(const std::string& name) {
+    native_->accessibleName = name;
+    notifyScreenReader(EVENT_OBJECT_NAMECHANGE, *native_);
 }
 
-void Control::setAccessibleDescription(const std::string& description) {
-    if (native_->accessibleDescription != description) {
-        native_->accessibleDescription = description;
-        notifyScreenReader(EVENT_OBJECT_DESCRIPTIONCHANGE, *native_);
-    }
+void Control::applyAccessibleDescription(const std::string& description) {
+    native_->accessibleDescription = description;
+    notifyScreenReader(EVENT_OBJECT_DESCRIPTIONCHANGE, *native_);
 }
 
 std::string Control::accessibleName() const {

@@ -1,6 +1,7 @@
 #include "InputBox.h"
 
 #include "AccessibleControl.h"
+#include "BoxWindow.h"
 #include "FocusReturn.h"
 #include "FormProcedure.h"
 #include "NativeBox.h"
@@ -181,20 +182,15 @@ void pressOk(HWND box, InputState& state) {
 }
 
 void letObserverSee(HWND box, InputState& state) {
-    const InputBoxObserver observer = inputBoxObserver();
-    if (!observer) {
-        return;
-    }
     std::vector<InputField> fields;
     const std::vector<std::string> values = valuesOf(box, state.fields.size());
     for (std::size_t i = 0; i < state.fields.size(); ++i) {
         fields.push_back({state.fields[i].label, values[i]});
     }
     NativeInputBox native{box, state.fields.size(), state.open};
-    observer(ShownInputBox{state.title, fields, native});
-    if (state.open) {
-        closeBox(box, state, IDCANCEL);
-    }
+    tk::letObserverSee(
+        ShownInputBox{state.title, fields, native}, [&state] { return state.open; },
+        [box, &state] { closeBox(box, state, IDCANCEL); });
 }
 
 void startBox(HWND box, InputState& state) {

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "KeyDispatch.h"
 #include "Platform.h"
+#include "TextLines.h"
 #include "WideText.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ constexpr wchar_t CopyCharacter = 0x03;      // what Ctrl+C types
 
 Memo& memoOf(NativeControl& native) {
     return static_cast<Memo&>(*native.control);
-}
-
-// A line as the edit control holds it: its breaks as CR LF, and one to end it.
-std::wstring lineText(const std::string& line) {
-    return withCrLf(toWide(line)) + L"\r\n";
 }
 
 std::wstring windowText(HWND hwnd) {
@@ -112,20 +108,14 @@ void Memo::clear() {
 }
 
 void Memo::addLine(const std::string& line) {
-    std::wstring text = windowText(hwndOf(*this));
-    const bool lastLineOpen = !text.empty() && text.back() != L'\n';
-    text += (lastLineOpen ? L"\r\n" : L"") + lineText(line);
-    SetWindowTextW(hwndOf(*this), text.c_str());
+    const std::string before = text();
+    SetWindowTextW(hwndOf(*this), toWide(before + withCrLf(memoLineAfter(before, line))).c_str());
 }
 
 // The text as the lines added one by one leave it, set at once: each setting of an edit
 // control's text lays it out anew and tells its parent and a screen reader.
 void Memo::setLines(const std::vector<std::string>& lines) {
-    std::wstring text;
-    for (const std::string& line : lines) {
-        text += lineText(line);
-    }
-    SetWindowTextW(hwndOf(*this), text.c_str());
+    SetWindowTextW(hwndOf(*this), toWide(withCrLf(memoTextOf(lines))).c_str());
 }
 
 std::string Memo::text() const {

@@ -15,11 +15,7 @@ Notification::Notification(Form& owner) {
 }
 
 // A screen reader reads an alert the moment it is told of one, the same news again too.
-void Notification::announce(const std::string& news) {
-    if (news.empty()) {
-        return;
-    }
-    setAccessibleDescription(news);
+void Notification::tellScreenReader(const std::string& /*news*/) {
     NotifyWinEvent(EVENT_SYSTEM_ALERT, windowOf(native()), OBJID_CLIENT,
                    accessibleChildOf(native()));
 }

@@ -1,24 +1,27 @@
 #include "WindowFont.h"
 
+#include "WideText.h"
+#include "WindowFontFace.h"
+
 #include <cwchar>
+#include <string>
 
 namespace tk {
 
 namespace {
 
-constexpr const wchar_t* ClassicFamily = L"MS Sans Serif";
-// 8 points at 96 dots per inch, in whole pixels as the layout is; scaled as the layout is.
-constexpr int ClassicPixels = 11;
-// A line of it is 13 pixels high at 96 dots per inch.
-constexpr int ClassicLineHeight = 13;
+const std::wstring& classicFamily() {
+    static const std::wstring Family = toWide(WindowFontFamily);
+    return Family;
+}
 
 HFONT createClassicFont(UINT dpi, BYTE quality) {
     LOGFONTW font{};
-    font.lfHeight = -MulDiv(ClassicPixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    font.lfHeight = -MulDiv(WindowFontPixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = quality;
-    wcsncpy(font.lfFaceName, ClassicFamily, LF_FACESIZE - 1);
+    wcsncpy(font.lfFaceName, classicFamily().c_str(), LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
 }
 
@@ -47,7 +50,7 @@ ScreenFont onTheScreen(HFONT font) {
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    return {_wcsicmp(family, ClassicFamily) == 0, metrics.tmHeight};
+    return {_wcsicmp(family, classicFamily().c_str()) == 0, metrics.tmHeight};
 }
 
 } // namespace
@@ -61,7 +64,7 @@ HFONT createWindowFont(UINT dpi, bool smoothed) {
     if (classic != nullptr) {
         const ScreenFont shown = onTheScreen(classic);
         const int wanted =
-            MulDiv(ClassicLineHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+            MulDiv(WindowFontLineHeight, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
         if (shown.classic && shown.lineHeight * 10 >= wanted * 9) {
             return classic;
         }

@@ -33,6 +33,9 @@ void pressAndRelease(const Control& control, MouseButton button, Point press, Po
 
 // A key pressed and released in the window: it goes to the control that has the focus.
 void press(Form& window, KeyCode key, ShiftState shift = {});
+// A key held down until it repeats: it goes down, goes down again `repeats` times as a repeat,
+// and comes up.
+void pressHeld(Form& window, KeyCode key, int repeats);
 // The text typed into the control that has the focus.
 void type(Form& window, const std::string& text);
 
@@ -92,6 +95,9 @@ Accessible accessibleOfField(const ShownInputBox& box, std::size_t field);
 // Whether a screen reader can read the window while a box is open over it: not in a browser,
 // where a modal dialog takes the rest of the page out of the accessibility tree until it closes.
 bool windowReadableUnderBox();
+// Whether a key-down handler that takes a key keeps its character out of a text box: not in a
+// browser, where the text box has typed it before the program's handler runs.
+bool keyDownHandlerKeepsCharactersFromTextBox();
 
 // The control's pixels as the screen shows them.
 Bitmap grab(const Control& control);

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,64 +71,6 @@ TEST_F(Boxes, MessageBoxIsOwnedByTheWindowTitledAndBrokenIntoLines) {
     EXPECT_TRUE(seen[0].ownerDisabled);
     EXPECT_TRUE(seen[0].ownedByTheWindow);
     EXPECT_TRUE(IsWindowEnabled(tk::hwndOf(form)));
-}
-
-TEST_F(Boxes, ErrorBoxShowsTheErrorIconAndAFullStop) {
-    watch();
-    tk::showErrorBox("Datei blank.bmp kann nicht geöffnet werden");
-    ASSERT_EQ(seen.size(), 1U);
-    EXPECT_EQ(seen[0].text, "Datei blank.bmp kann nicht geöffnet werden.");
-    EXPECT_EQ(seen[0].icon, tk::BoxIcon::Error);
-    EXPECT_EQ(seen[0].buttons, std::vector<std::string>{"OK"});
-}
-
-struct CloseCase {
-    const char* name;
-    std::function<void(const tk::ShownBox&)> close;
-    friend void PrintTo(const CloseCase& row, std::ostream* out) { *out << row.name; }
-};
-
-class ClosingBox : public Boxes, public testing::WithParamInterface<CloseCase> {};
-
-// Closed by a key or by a click, the box gives the focus back to the control that had it.
-TEST_P(ClosingBox, GivesTheFocusBackToTheControlThatHadIt) {
-    for (tk::Control* control :
-         {static_cast<tk::Control*>(button), static_cast<tk::Control*>(memo)}) {
-        control->setFocus();
-        processEvents();
-        watch(GetParam().close);
-        tk::showMessageBox("Es ist noch eine 2 hinzuzufügen");
-        processEvents();
-        EXPECT_EQ(focusedControl(form), control);
-    }
-    EXPECT_EQ(seen.size(), 2U);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Win32Boxes, ClosingBox,
-    testing::Values(
-        CloseCase{"Return", [](const tk::ShownBox& box) { pressInBox(box, tk::vk::Return); }},
-        CloseCase{"Escape", [](const tk::ShownBox& box) { pressInBox(box, tk::vk::Escape); }},
-        CloseCase{"Space", [](const tk::ShownBox& box) { pressInBox(box, tk::vk::Space); }},
-        CloseCase{"Click", [](const tk::ShownBox& box) { clickBoxButton(box); }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A box raised by a key on the button (F1), closed with Return: the next key goes to the
-// button again, as a person typing on would expect.
-TEST_F(Boxes, KeysGoOnToTheButtonAfterABoxItsKeyRaised) {
-    int clicks = 0;
-    button->onClick = [&](tk::Control*) { ++clicks; };
-    button->onKeyDown = [](tk::Control*, tk::KeyCode& key, tk::ShiftState) {
-        if (key == tk::vk::F1) {
-            tk::showMessageBox("HILFE");
-        }
-    };
-    watch([](const tk::ShownBox& box) { pressInBox(box, tk::vk::Return); });
-    button->setFocus();
-    press(form, tk::vk::F1);
-    press(form, tk::vk::Space);
-    EXPECT_EQ(seen.size(), 1U);
-    EXPECT_EQ(clicks, 1);
 }
 
 // A screen reader hears a box as an alert the moment it comes up.

@@ -75,30 +75,6 @@ TEST(Win32Form, ControlsUseMsSansSerifAtEightPoints) {
     EXPECT_EQ(shown.lfHeight, -11);
 }
 
-TEST(Win32Form, FirstControlOfTheTabOrderHasTheFocusAndTabSkipsHiddenControls) {
-    TableLikeForm form;
-    showActive(form);
-    EXPECT_EQ(focusedControl(form), form.wide);
-    press(form, tk::vk::Tab);
-    EXPECT_EQ(focusedControl(form), form.memo);
-    press(form, tk::vk::Tab);
-    EXPECT_EQ(focusedControl(form), form.wide);
-    press(form, tk::vk::Tab, {.shift = true});
-    EXPECT_EQ(focusedControl(form), form.memo);
-    press(form, tk::vk::Tab, {.shift = true});
-    EXPECT_EQ(focusedControl(form), form.wide);
-    press(form, tk::vk::Right);
-    EXPECT_EQ(focusedControl(form), form.memo);
-}
-
-TEST(Win32Form, ClickOnAPictureLeavesTheFocusWhereItWas) {
-    TableLikeForm form;
-    showActive(form);
-    form.memo->setFocus();
-    click(*form.table);
-    EXPECT_EQ(focusedControl(form), form.memo);
-}
-
 // The window code's layout is in pixels at 96 dots per inch; at 192 every place and size
 // doubles, while the control's bounds stay those the window code set.
 TEST(Win32Form, AtTwiceTheDpiEveryPlaceAndSizeDoubles) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,15 +91,45 @@ void press(Form& window, KeyCode key, ShiftState shift) {
     QTest::keyClick(widgetOf(window)->windowHandle(), qtKey.key, qtKey.modifiers);
 }
 
-void type(Form& window, const std::string& text) {
-    QApplication::setActiveWindow(widgetOf(window));
-    QWidget* const focused = QApplication::focusWidget();
-    QTest::keyClicks(focused, toQString(text));
+namespace {
+
+// QTest types only ASCII as keys; any other character comes as a key event with its text.
+void typeInto(QWidget* widget, const std::string& text) {
+    for (const QChar character : toQString(text)) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(character.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), {});
+        }
+    }
 }
 
+} // namespace
+
+// The repeats as the key events a held key gives, marked as repeats.
+void pressHeld(Form& window, KeyCode key, int repeats) {
+    QApplication::setActiveWindow(widgetOf(window));
+    QWidget* const focused = QApplication::focusWidget();
+    const QtKey qtKey = qtKeyOf(key, {});
+    QTest::keyPress(focused, qtKey.key, qtKey.modifiers);
+    const QString text = key == vk::Space ? QStringLiteral(" ") : QString();
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent again(QEvent::KeyPress, qtKey.key, qtKey.modifiers, text, true);
+        QApplication::sendEvent(focused, &again);
+    }
+    QTest::keyRelease(focused, qtKey.key, qtKey.modifiers);
+}
+
+void type(Form& window, const std::string& text) {
+    QApplication::setActiveWindow(widgetOf(window));
+    typeInto(QApplication::focusWidget(), text);
+}
+
+// The key goes where the focus is in the box, on its button, as a person's would.
 void pressInBox(const ShownBox& box, KeyCode key) {
     const QtKey qtKey = qtKeyOf(key, {});
-    QTest::keyClick(&box.box.dialog, qtKey.key, qtKey.modifiers);
+    QWidget* const focused = box.box.dialog.focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &box.box.dialog, qtKey.key, qtKey.modifiers);
 }
 
 void clickBoxButton(const ShownBox& box) {
@@ -196,14 +227,7 @@ void typeIntoField(const ShownInputBox& box, std::size_t field, const std::strin
     if (text.empty()) {
         QTest::keyClick(edit, Qt::Key_Delete);
     }
-    // QTest types only ASCII as keys; any other character comes as a key event with its text.
-    for (const QChar character : toQString(text)) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClick(edit, static_cast<char>(character.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), {});
-        }
-    }
+    typeInto(edit, text);
 }
 
 void pressInInputBox(const ShownInputBox& box, KeyCode key) {
@@ -234,6 +258,10 @@ Accessible accessibleOfField(const ShownInputBox& box, std::size_t field) {
 }
 
 bool windowReadableUnderBox() {
+    return true;
+}
+
+bool keyDownHandlerKeepsCharactersFromTextBox() {
     return true;
 }
 

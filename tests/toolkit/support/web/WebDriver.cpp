@@ -99,14 +99,14 @@ BrowserKey browserKeyOf(KeyCode key, ShiftState shift) {
     }
 }
 
-void pressKey(KeyCode key, ShiftState shift) {
+void pressKey(KeyCode key, ShiftState shift, int repeats = 0) {
     const BrowserKey named = browserKeyOf(key, shift);
     std::ostringstream request;
     request << R"({"op":"key","key":)" << jsonString(named.key) << R"(,"code":)"
             << jsonString(named.code) << R"(,"keyCode":)" << key << R"(,"text":)"
             << jsonString(named.text) << R"(,"shift":)" << (shift.shift ? "true" : "false")
             << R"(,"ctrl":)" << (shift.ctrl ? "true" : "false") << R"(,"alt":)"
-            << (shift.alt ? "true" : "false") << "}";
+            << (shift.alt ? "true" : "false") << R"(,"repeats":)" << repeats << "}";
     call(request.str());
 }
 
@@ -184,6 +184,11 @@ void pressAndRelease(const Control& control, MouseButton button, Point press, Po
 
 void press(Form& /*window*/, KeyCode key, ShiftState shift) {
     pressKey(key, shift);
+    processEvents();
+}
+
+void pressHeld(Form& /*window*/, KeyCode key, int repeats) {
+    pressKey(key, {}, repeats);
     processEvents();
 }
 
@@ -302,6 +307,10 @@ const Control* focusedControl(const Form& window) {
 }
 
 bool windowReadableUnderBox() {
+    return false;
+}
+
+bool keyDownHandlerKeepsCharactersFromTextBox() {
     return false;
 }
 

@@ -361,6 +361,15 @@ void press(Form& window, KeyCode key, ShiftState shift) {
     send(keyStroke(key, shift));
 }
 
+// Windows marks each key-down of a key that is down already as a repeat.
+void pressHeld(Form& window, KeyCode key, int repeats) {
+    bringToFront(hwndOf(window));
+    std::vector<INPUT> inputs(static_cast<std::size_t>(repeats) + 1,
+                              keyInput(static_cast<WORD>(key), false));
+    inputs.push_back(keyInput(static_cast<WORD>(key), true));
+    send(inputs);
+}
+
 // Letters, digits and the like as the keys that type them; anything else as the character
 // itself.
 static void typeCharacters(const std::string& text) {
@@ -586,6 +595,10 @@ const Control* focusedControl(const Form& window) {
 }
 
 bool windowReadableUnderBox() {
+    return true;
+}
+
+bool keyDownHandlerKeepsCharactersFromTextBox() {
     return true;
 }
 
