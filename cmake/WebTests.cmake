@@ -41,6 +41,7 @@ function(quendelhof_add_browser_test target)
         target_link_options(${target} PRIVATE -sENVIRONMENT=web -sASYNCIFY -sALLOW_MEMORY_GROWTH=1
                             -sEXIT_RUNTIME=1 -sASSERTIONS=1 "-sEXPORTED_RUNTIME_METHODS=['FS']")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUENDELHOF_WEB_PAGE_CALLS}
+                                                                  ${QUENDELHOF_WEB_NEVER_WAITS_FILE}
                                                                   ${QUENDELHOF_WEB_DRIVER_CALLS})
         set(QUENDELHOF_TEST_SCRIPT ${name}.js)
         set(QUENDELHOF_TEST_TITLE ${name})

@@ -6,11 +6,12 @@
 // every refresh; when the server cannot be reached, or has not answered within two seconds,
 // the kept copy answers.
 const CacheName = 'quendelhof-@BUILD@';
+// Kept at the install: what the page loads and needs without a network. The icons only a
+// browser that installs the app asks for (the touch icon, 512 px, the maskable ones) are kept
+// when first asked for: an install is made online, and a first visit does not download them.
 const Program = [
   './', 'index.html', 'quendelhof.js', 'quendelhof.wasm', 'toolkit.css', 'app.css', 'app.js',
-  'offline.js', 'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-180.png',
-  'quendelhof-192.png', 'quendelhof-512.png', 'quendelhof-maskable-192.png',
-  'quendelhof-maskable-512.png',
+  'offline.js', 'quendelhof.webmanifest', 'quendelhof-64.png', 'quendelhof-192.png',
 ];
 const Pictures = [
   'blank.bmp', 'blank2.bmp', '0.bmp', '1.bmp', '2.bmp', '3.bmp', '4.bmp', '5.bmp', '6.bmp', '7.bmp',

@@ -4,7 +4,9 @@
 #include "Control.h"
 #include "Geometry.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -28,6 +30,8 @@ struct NativeControl {
     std::string description;
     // A button that had Space going down clicks when it goes up.
     bool spaceDown = false;
+    // A picture's pixels in the page's byte order, read by the page when it next paints.
+    std::vector<std::uint8_t> pageBytes;
 };
 
 inline int handleOf(const Control& control) {

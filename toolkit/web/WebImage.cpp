@@ -15,10 +15,9 @@ namespace tk {
 namespace {
 
 // The page's images hold red, green, blue and alpha bytes; the program's pixels are 0xAARRGGBB
-// words. Converted here, where it costs a fraction of what the page's script would take. The
-// buffer is kept for the next picture.
-const std::uint8_t* pageBytesOf(const Bitmap& picture) {
-    static std::vector<std::uint8_t> bytes;
+// words. Converted here, where it costs a fraction of what the page's script would take, into
+// the control's own buffer, which the page reads when it paints.
+const std::uint8_t* pageBytesOf(const Bitmap& picture, std::vector<std::uint8_t>& bytes) {
     const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
     bytes.resize(count * 4);
     const std::uint32_t* pixels = picture.data();
@@ -46,7 +45,8 @@ Image::Image(Form& owner)
 // Read only: pixels shared with another picture (the six piles' backgrounds) stay shared.
 void Image::repaint() {
     const Bitmap& picture = std::as_const(picture_);
-    tk_paint(handleOf(*this), pageBytesOf(picture), picture.width(), picture.height());
+    tk_paint(handleOf(*this), pageBytesOf(picture, native().pageBytes), picture.width(),
+             picture.height());
 }
 
 } // namespace tk

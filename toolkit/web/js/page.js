@@ -137,10 +137,11 @@ mergeInto(LibraryManager.library, {
     return TkPage.add(control);
   },
 
-  tk_destroy__deps: ['$TkPage'],
+  tk_destroy__deps: ['$TkPage', '$TkPixels'],
   tk_destroy: function(handle) {
     const element = TkPage.element(handle);
     if (!element) return;
+    TkPixels.forget(element);
     element.remove();
     TkPage.elements[handle] = null;
   },

@@ -13,7 +13,7 @@ mergeInto(LibraryManager.library, {
       if (!TkPixels.pictures) TkPixels.pictures = new WeakMap();
       let picture = TkPixels.pictures.get(canvas);
       if (!picture) {
-        picture = {image: null, drawn: false};
+        picture = {image: null, drawn: false, scratch: null};
         TkPixels.pictures.set(canvas, picture);
       }
       return picture;
@@ -39,14 +39,45 @@ mergeInto(LibraryManager.library, {
     },
     // The canvas covers the control; the picture stands at its own size in its top left
     // corner, and what it does not cover shows what lies beneath.
+    // A refresh draws on a canvas many times before the page next shows a frame: each canvas
+    // is painted once, with its last pixels, when the program gives the page back (a
+    // microtask, run as it waits or as its handler ends), or when the page shows it sooner.
+    // The pixels stay in the program's memory until then, in a buffer of the control's own.
+    pending: null,
     paint: function(canvas, rgba, width, height) {
-      TkPixels.pictureOf(canvas).image =
-          width > 0 && height > 0 ? TkPixels.imageOf(rgba, width, height) : null;
-      TkPixels.show(canvas);
+      if (!TkPixels.pending) TkPixels.pending = new Map();
+      if (TkPixels.pending.size === 0) queueMicrotask(TkPixels.paintPending);
+      TkPixels.pending.set(canvas, {rgba, width, height});
+    },
+    paintPending: function() {
+      for (const canvas of [...TkPixels.pending.keys()]) TkPixels.show(canvas);
+    },
+    // The canvas's picture becomes the pixels the program last handed for it.
+    takePending: function(canvas) {
+      const pending = TkPixels.pending && TkPixels.pending.get(canvas);
+      if (!pending) return;
+      TkPixels.pending.delete(canvas);
+      TkPixels.pictureOf(canvas).image = pending.width > 0 && pending.height > 0 ?
+          TkPixels.imageOf(pending.rgba, pending.width, pending.height) : null;
+    },
+    // A control that is gone leaves its pixels unread: their buffer went with it.
+    forget: function(canvas) {
+      if (TkPixels.pending) TkPixels.pending.delete(canvas);
+    },
+    // The picture at its own size, from which the canvas is scaled: one canvas of its own for
+    // each picture, as one shared by all had each new picture wait until the browser had
+    // finished drawing the last one (tens of milliseconds a picture, a refresh draws a dozen).
+    scratchOf: function(picture, width, height) {
+      if (!picture.scratch) picture.scratch = document.createElement('canvas');
+      const canvas = picture.scratch;
+      if (canvas.width !== width) canvas.width = width;
+      if (canvas.height !== height) canvas.height = height;
+      return canvas.getContext('2d', {willReadFrequently: true});
     },
     // A canvas sized anew is clear; one that was never drawn on needs no context to stay clear.
     // The pictures of a window not yet shown are drawn when it is shown, at its scale.
     show: function(canvas) {
+      TkPixels.takePending(canvas);
       const form = canvas.closest('.tk-form');
       if (form && form.hidden) return;
       const ratio = TkPixels.ratio(canvas);
@@ -72,7 +103,7 @@ mergeInto(LibraryManager.library, {
       // little at a scale between whole device pixels.
       const across = canvas.width / (parseInt(canvas.style.width, 10) || 1);
       const down = canvas.height / (parseInt(canvas.style.height, 10) || 1);
-      const scratch = TkPixels.context(image.width, image.height);
+      const scratch = TkPixels.scratchOf(picture, image.width, image.height);
       scratch.putImageData(image, 0, 0);
       shown.imageSmoothingEnabled = false;
       shown.drawImage(scratch.canvas, 0, 0, image.width, image.height, 0, 0,
