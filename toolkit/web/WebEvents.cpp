@@ -2,15 +2,15 @@
 
 #include "WebCalls.h"
 
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 namespace tk {
 
 namespace {
 
-std::unordered_map<int, EventTarget>& targets() {
-    static std::unordered_map<int, EventTarget> listening;
+std::map<int, EventTarget>& targets() {
+    static std::map<int, EventTarget> listening;
     return listening;
 }
 

@@ -21,6 +21,7 @@ It exits 1 with a line saying what went wrong.
 
 import argparse
 import sys
+import time
 
 import pyatspi
 from accessible_window import (
@@ -140,6 +141,18 @@ class Listener:
         self.page = Page(args.pid)
         self.notices = {NOTICE_OF_TWO: 0, NOTICE_OF_ONE: 0, LIMIT_WORDS: 0}
 
+    def until_quiet(self, what, quiet_for=1.5):
+        """Waits until Orca has said nothing new for a while."""
+        last = [len(self.transcript.update()), time.monotonic()]
+
+        def quiet():
+            heard = len(self.transcript.update())
+            if heard != last[0]:
+                last[:] = [heard, time.monotonic()]
+            return time.monotonic() - last[1] >= quiet_for
+
+        poll(what, quiet, SPEECH_TIMEOUT)
+
     def step(self, key_name, name, until):
         return press_and_listen(self.transcript, key_name, name, until)
 
@@ -178,6 +191,9 @@ class Listener:
         opening = poll("the draw button with its keys when the page opens", opened, SPEECH_TIMEOUT)
         log(f"the page opens: {opening}")
         Step("the page opens", opening).once(KEY_HELP)
+        # Orca goes on to read the page once it has named the focused button; a player lets it
+        # finish (or stops it) before the first key, which it would otherwise take as a stop.
+        self.until_quiet("Orca reading the page when it opens")
         self.page.focus_on_the_button()
         for number in range(1, MOST_DEALS + 1):
             piles = self.deal(number)
