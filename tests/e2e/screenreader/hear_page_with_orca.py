@@ -58,6 +58,8 @@ POPUP = "öffnet Dialog"  # the draw button opens the notices
 # takes it out again. (When the page opens, Orca may stay in its reading mode, which lets Space
 # through: the digits come after a notice.)
 FOCUS_MODE = "Fokus-Modus"
+PAGE_CONTROLS = "Navigation"  # Orca reading on past the window, into the page's own controls
+LAST_PAGE_CONTROL = "Prüfzeile senden"
 TRANSLATE = "Translate"  # the browser's offer to translate the page, which must not come
 MOST_DEALS = 20  # a table has no pile at 16 or more about one time in three
 TEXT_BOX_ROLES = (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
@@ -141,17 +143,20 @@ class Listener:
         self.page = Page(args.pid)
         self.notices = {NOTICE_OF_TWO: 0, NOTICE_OF_ONE: 0, LIMIT_WORDS: 0}
 
-    def until_quiet(self, what, quiet_for=1.5):
-        """Waits until Orca has said nothing new for a while."""
+    def until_read_to_the_end(self, what, quiet_for=1.5):
+        """Waits until Orca, if it reads on into the page's controls, has read the last of them,
+        and has then said nothing new for a while."""
         last = [len(self.transcript.update()), time.monotonic()]
 
-        def quiet():
-            heard = len(self.transcript.update())
-            if heard != last[0]:
-                last[:] = [heard, time.monotonic()]
+        def done():
+            said = self.transcript.update()
+            if len(said) != last[0]:
+                last[:] = [len(said), time.monotonic()]
+            if count(said, PAGE_CONTROLS) and not count(said, LAST_PAGE_CONTROL):
+                return False
             return time.monotonic() - last[1] >= quiet_for
 
-        poll(what, quiet, SPEECH_TIMEOUT)
+        poll(what, done, SPEECH_TIMEOUT)
 
     def step(self, key_name, name, until):
         return press_and_listen(self.transcript, key_name, name, until)
@@ -191,9 +196,10 @@ class Listener:
         opening = poll("the draw button with its keys when the page opens", opened, SPEECH_TIMEOUT)
         log(f"the page opens: {opening}")
         Step("the page opens", opening).once(KEY_HELP)
-        # Orca goes on to read the page once it has named the focused button; a player lets it
-        # finish (or stops it) before the first key, which it would otherwise take as a stop.
-        self.until_quiet("Orca reading the page when it opens")
+        # Orca goes on to read the page once it has named the focused button, to the page's
+        # last control; a key pressed while it reads stops it there and goes to that control.
+        # A player lets it finish first.
+        self.until_read_to_the_end("Orca reading the page when it opens")
         self.page.focus_on_the_button()
         for number in range(1, MOST_DEALS + 1):
             piles = self.deal(number)
