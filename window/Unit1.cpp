@@ -88,7 +88,7 @@ void TForm1::layOutControls() {
 
 void TForm1::connectHandlers() {
     onCreate = [this](tk::Control* sender) { FormCreate(sender); };
-    onShow = [this](tk::Control* sender) { FormShow(sender); };
+    onShow = [this](tk::Control* sender) { followStartAddress(sender); };
     Button1->onClick = [this](tk::Control* sender) { Button1Click(sender); };
     Button2->onClick = [this](tk::Control* sender) { Button2Click(sender); };
     Image1->onClick = [this](tk::Control* sender) { Image1Click(sender); };
@@ -120,7 +120,7 @@ void TForm1::FormCreate(tk::Control* /*sender*/) {
 
 // A page opened from a check address or a code's address does what it asks at once; a desktop
 // program has no address.
-void TForm1::FormShow(tk::Control* /*sender*/) {
+void TForm1::followStartAddress(tk::Control* /*sender*/) {
     const AddressRequest request = requestOfAddress(tk::pageAddressField);
     if (const auto* check = std::get_if<CheckFromAddress>(&request)) {
         showVerdictOn(check->line);

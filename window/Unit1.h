@@ -40,7 +40,7 @@ public:
     tk::Memo* const Memo1;
 
     void FormCreate(tk::Control* sender);
-    void FormShow(tk::Control* sender);
+    void followStartAddress(tk::Control* sender);
     void Button1Click(tk::Control* sender);
     void Button2Click(tk::Control* sender);
     void Image1Click(tk::Control* sender);

@@ -466,20 +466,28 @@ static bool pumpUntil(const std::function<bool()>& holds) {
 }
 
 // The field takes the focus before anything is typed, and holds the text before the test goes
-// on.
+// on. On a machine so busy that wine loses keys on the way, the person types the field again, as
+// one would who sees the wrong text in it.
 void typeIntoField(const ShownInputBox& box, std::size_t field, const std::string& text) {
-    bringToFront(box.box.hwnd);
     HWND edit = fieldOf(box, field);
-    clickAt(edit);
-    pumpUntil([edit] { return GetFocus() == edit; });
-    send({keyInput(VK_END, false), keyInput(VK_END, true)});
-    send({keyInput(VK_SHIFT, false), keyInput(VK_HOME, false), keyInput(VK_HOME, true),
-          keyInput(VK_SHIFT, true)});
-    if (text.empty()) {
-        send({keyInput(VK_DELETE, false), keyInput(VK_DELETE, true)});
+    const auto holdsTheText = [edit, &text] {
+        return windowTextOf(edit) == withoutCarriageReturns(text);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bringToFront(box.box.hwnd);
+        clickAt(edit);
+        pumpUntil([edit] { return GetFocus() == edit; });
+        send({keyInput(VK_END, false), keyInput(VK_END, true)});
+        send({keyInput(VK_SHIFT, false), keyInput(VK_HOME, false), keyInput(VK_HOME, true),
+              keyInput(VK_SHIFT, true)});
+        if (text.empty()) {
+            send({keyInput(VK_DELETE, false), keyInput(VK_DELETE, true)});
+        }
+        typeCharacters(text);
+        if (pumpUntil(holdsTheText)) {
+            return;
+        }
     }
-    typeCharacters(text);
-    pumpUntil([edit, &text] { return windowTextOf(edit) == withoutCarriageReturns(text); });
 }
 
 void pressInInputBox(const ShownInputBox& box, KeyCode key) {
