@@ -143,18 +143,20 @@ class Listener:
         self.page = Page(args.pid)
         self.notices = {NOTICE_OF_TWO: 0, NOTICE_OF_ONE: 0, LIMIT_WORDS: 0}
 
-    def until_read_to_the_end(self, what, quiet_for=1.5):
+    def until_read_to_the_end(self, what, quiet_for=1.5, stopped_for=4.0):
         """Waits until Orca, if it reads on into the page's controls, has read the last of them,
-        and has then said nothing new for a while."""
+        and has then said nothing new for a while; or, as it sometimes stops reading part of the
+        way, until it has said nothing for longer."""
         last = [len(self.transcript.update()), time.monotonic()]
 
         def done():
             said = self.transcript.update()
             if len(said) != last[0]:
                 last[:] = [len(said), time.monotonic()]
+            quiet = time.monotonic() - last[1]
             if count(said, PAGE_CONTROLS) and not count(said, LAST_PAGE_CONTROL):
-                return False
-            return time.monotonic() - last[1] >= quiet_for
+                return quiet >= stopped_for
+            return quiet >= quiet_for
 
         poll(what, done, SPEECH_TIMEOUT)
 

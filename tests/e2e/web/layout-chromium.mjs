@@ -8,11 +8,11 @@
 import { startChromium } from './lib/browsers.mjs';
 import { expect, expectEqual, pageSays, run, siteAndOptions } from './lib/run.mjs';
 import {
-  DrawButton, ValuesBox, closeBox, expectBoxes, expectFocusOn, key, nextBox, openPage, press,
-  readValues,
+  DrawButton, ValuesBox, closeBox, expectBoxes, expectFocusOn, key, nextBox, openPage, pileCanvas,
+  press, readValues,
 } from './lib/player.mjs';
 import { deal } from './lib/play.mjs';
-import { pictureRatio } from './lib/pixels.mjs';
+import { expectPictureEnlarged } from './lib/pixels.mjs';
 
 const { site } = siteAndOptions();
 const Window = { width: 529, height: 233 };
@@ -64,10 +64,6 @@ async function expectLayout(context, screen) {
     expect(form.width * screen.dpr > screen.deviceWidthOver,
            `the zoomed window is ${form.width * screen.dpr} device pixels wide`);
   }
-  // Nearest neighbour from the program's pixels, at the window's scale.
-  const ratio = await pictureRatio(context);
-  expect(Math.abs(ratio - scale * screen.dpr) < 0.02,
-         `the pictures are drawn at ${ratio} device pixels a pixel, the window at ${scale * screen.dpr}`);
   for (const selector of Controls) {
     const control = await boxOf(page, selector);
     expect(inside(control, screen), `${selector} leaves the screen`);
@@ -84,6 +80,9 @@ async function expectLayout(context, screen) {
     at: window.scrollY,
   }));
   expectEqual(scrolls, { room: 0, at: 0 }, 'the page\'s scrolling');
+  // The cards as the program drew them, nearest-neighbour at the window's scale.
+  await deal(context, 'Space');
+  await expectPictureEnlarged(context, pileCanvas(1), scale * screen.dpr);
 }
 
 // A change between a touch screen and a mouse reloads the page: the program starts anew.

@@ -7,10 +7,10 @@
 import { startChromium } from './lib/browsers.mjs';
 import { expect, expectEqual, run, siteAndOptions } from './lib/run.mjs';
 import {
-  DrawButton, ValuesBox, expectBoxes, expectFocusOn, key, openPage, readPiles,
+  DrawButton, ValuesBox, expectBoxes, expectFocusOn, key, openPage, pileCanvas, readPiles,
 } from './lib/player.mjs';
 import { deal, expectTableShows, placeBothBonusCards, refusedCard } from './lib/play.mjs';
-import { pictureRatio } from './lib/pixels.mjs';
+import { expectPictureEnlarged } from './lib/pixels.mjs';
 import { pictureErrors } from './lib/picture-errors.mjs';
 
 const Screens = {
@@ -28,7 +28,8 @@ if (!screen) {
   process.exit(2);
 }
 
-// The window fills the room the page has, in its proportions, its pictures drawn at its scale.
+// The window fills the room the page has, in its proportions; returns the device pixels a
+// pixel of its own takes.
 async function expectWindowFits(context) {
   const box = await (await context.page.$('.tk-form')).boundingBox();
   expect(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width + 0.5 &&
@@ -40,9 +41,7 @@ async function expectWindowFits(context) {
   }
   expect(Math.abs(box.width / box.height - 529 / 233) < 0.01,
          `the window's proportions are ${box.width} x ${box.height}`);
-  const ratio = await pictureRatio(context);
-  expect(Math.abs(ratio - screen.dpr * box.width / 529) < 0.02,
-         `the pictures are drawn at ${ratio} device pixels a pixel`);
+  return screen.dpr * box.width / 529;
 }
 
 async function copiedValues(context) {
@@ -59,14 +58,16 @@ async function copiedValues(context) {
 
 await run(`play-chromium ${screenName}`, site, (served) => startChromium(screen, served.origin),
   async (context, step) => {
+    let ratio;
     await step('the page opens', async () => {
       await openPage(context, context.served.url);
-      await expectWindowFits(context);
+      ratio = await expectWindowFits(context);
     });
     await step('a deal by click and one by Space', async () => {
       await deal(context, 'press');
       await expectFocusOn(context, DrawButton, 'after the deal');
       await deal(context, 'Space');
+      await expectPictureEnlarged(context, pileCanvas(1), ratio);
     });
     await step('a 2 that takes a pile over 18 is refused', () => refusedCard(context, screen.two));
     let piles;

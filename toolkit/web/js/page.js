@@ -76,10 +76,9 @@ mergeInto(LibraryManager.library, {
       }
     },
     // A new size or pixel ratio (the page zoomed or turned, the window moved to another screen)
-    // scales the window anew and redraws its pictures at the new size.
+    // scales the window anew; its pictures grow with it.
     refit: function() {
       document.querySelectorAll('.tk-form').forEach((each) => TkPage.fit(each));
-      document.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
       if (document.documentElement.scrollHeight <= window.innerHeight) window.scrollTo(0, 0);
     },
     refitting: false,
@@ -224,7 +223,7 @@ mergeInto(LibraryManager.library, {
     document.title = text;
   },
 
-  tk_show_form__deps: ['$TkPage', '$TkPixels', '$TkPictures'],
+  tk_show_form__deps: ['$TkPage', '$TkPictures'],
   tk_show_form: function(handle, width, height) {
     const form = TkPage.element(handle);
     form.style.width = width + 'px';
@@ -233,7 +232,6 @@ mergeInto(LibraryManager.library, {
     form.dataset.height = String(height);
     form.hidden = false;
     TkPage.fit(form);
-    form.querySelectorAll('canvas.tk-canvas').forEach((each) => TkPixels.show(each));
     TkPictures.startUpDone();
     // What waits for the window's first frame (the service worker's install) starts from here.
     performance.mark('quendelhof-window-shown');
