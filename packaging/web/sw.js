@@ -45,9 +45,23 @@ function keep(event, cache, request, response) {
   return response;
 }
 
+// The cache is opened once for the worker's life, not at every request. A kept file is looked
+// up by its address first: a match that ignores the query reads every entry of the cache.
+let opened = null;
+function keptFiles() {
+  if (!opened) opened = caches.open(CacheName);
+  return opened;
+}
+
+async function keptCopy(cache, request) {
+  const exact = await cache.match(request);
+  if (exact || !new URL(request.url).search) return exact;
+  return cache.match(request, {ignoreSearch: true});
+}
+
 async function keptOrServer(event) {
-  const cache = await caches.open(CacheName);
-  const kept = await cache.match(event.request, {ignoreSearch: true});
+  const cache = await keptFiles();
+  const kept = await keptCopy(cache, event.request);
   if (kept) return kept;
   return keep(event, cache, event.request, await fetch(event.request));
 }
@@ -58,9 +72,9 @@ function after(milliseconds) {
 
 async function serverOrKept(event) {
   const request = event.request;
-  const cache = await caches.open(CacheName);
+  const cache = await keptFiles();
   const fromServer = fetch(request).then((response) => keep(event, cache, request, response));
-  const kept = () => cache.match(request, {ignoreSearch: true});
+  const kept = () => keptCopy(cache, request);
   try {
     const answer = await Promise.race([fromServer, after(PictureWait)]);
     if (answer) return answer;

@@ -124,6 +124,10 @@ await run('offline-chromium', site, (served) => startChromium(screen, served.ori
       await page.$eval(DrawButton, (button) => button.textContent).then((text) =>
         expectEqual(text, 'Karten ziehen', 'the draw button'));
     });
+    await step('without the server an address with a query opens the kept page', async () => {
+      await openPage(context, `${served.url}?von=startbildschirm`);
+      await deal(context, 'press');
+    });
     await step('the Content-Security-Policy refuses another origin', async () => {
       const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
                                       (meta) => meta.content);
