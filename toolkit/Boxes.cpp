@@ -2,6 +2,7 @@
 
 #include "BoxText.h"
 #include "BoxWindow.h"
+#include "ObservedBox.h"
 
 #include <utility>
 
@@ -20,18 +21,9 @@ const BoxObserver& boxObserver() {
     return observerSlot();
 }
 
-// A copy of the observer runs, so that it may set another one while it looks at the box.
 bool letObserverSee(const ShownBox& box, const std::function<bool()>& isOpen,
                     const std::function<void()>& close) {
-    const BoxObserver observer = boxObserver();
-    if (!observer) {
-        return false;
-    }
-    observer(box);
-    if (isOpen()) {
-        close();
-    }
-    return true;
+    return showToObserver(boxObserver(), box, isOpen, close);
 }
 
 BoxObserver setBoxObserver(BoxObserver observer) {

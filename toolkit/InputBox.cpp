@@ -1,6 +1,7 @@
 #include "InputBox.h"
 
 #include "BoxWindow.h"
+#include "ObservedBox.h"
 
 #include <utility>
 
@@ -21,15 +22,7 @@ const InputBoxObserver& inputBoxObserver() {
 
 bool letObserverSee(const ShownInputBox& box, const std::function<bool()>& isOpen,
                     const std::function<void()>& cancel) {
-    const InputBoxObserver observer = inputBoxObserver();
-    if (!observer) {
-        return false;
-    }
-    observer(box);
-    if (isOpen()) {
-        cancel();
-    }
-    return true;
+    return showToObserver(inputBoxObserver(), box, isOpen, cancel);
 }
 
 InputBoxObserver setInputBoxObserver(InputBoxObserver observer) {
